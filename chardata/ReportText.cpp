@@ -1,0 +1,83 @@
+#include "ReportText.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Length of the longest prefix of `bytes` within `room` that ends on a character boundary.
+std::size_t WholeCharacterPrefix(const char* bytes, std::size_t count, std::size_t room)
+{
+    std::size_t i = 0;
+    while (i < count) {
+        std::size_t width = static_cast<unsigned char>(bytes[i]) >= 0x81 && i + 1 < count ? 2 : 1;
+        if (i + width > room)
+            break;
+        i += width;
+    }
+    return i;
+}
+
+} // namespace
+
+ReportText::ReportText(char* buffer, std::size_t capacity)
+    : m_pBuffer(buffer), m_nCapacity(capacity), m_nLength(capacity ? strnlen(buffer, capacity) : 0)
+{
+    if (capacity && m_nLength == capacity) {
+        // Not terminated inside its capacity: keep the text's whole characters and terminate.
+        m_nLength = WholeCharacterPrefix(buffer, capacity, capacity - 1);
+        m_pBuffer[m_nLength] = '\0';
+        m_bCut = true;
+    }
+}
+
+void ReportText::Append(const char* bytes, std::size_t count)
+{
+    if (m_bCut || m_nCapacity == 0)
+        return;
+    std::size_t room = m_nCapacity - 1 - m_nLength;
+    std::size_t taken = count;
+    if (count > room) {
+        taken = WholeCharacterPrefix(bytes, count, room);
+        m_bCut = true;
+    }
+    std::memcpy(m_pBuffer + m_nLength, bytes, taken);
+    m_nLength += taken;
+    m_pBuffer[m_nLength] = '\0';
+}
+
+void ReportText::Append(const char* text)
+{
+    Append(text, std::strlen(text));
+}
+
+void ReportText::AppendFormat(const char* format, ...)
+{
+    if (m_bCut || m_nCapacity == 0)
+        return;
+    std::size_t room = m_nCapacity - m_nLength;  // including the NUL
+    va_list args;
+    va_start(args, format);
+    va_list again;
+    va_copy(again, args);
+    int written = std::vsnprintf(m_pBuffer + m_nLength, room, format, args);
+    va_end(args);
+    if (written < 0) {
+        m_pBuffer[m_nLength] = '\0';
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(written) < room) {
+        m_nLength += written;
+        va_end(again);
+        return;
+    }
+    // Too long for the room left: format whole, then cut it cleanly.
+    m_pBuffer[m_nLength] = '\0';
+    std::vector<char> whole(static_cast<std::size_t>(written) + 1);
+    std::vsnprintf(whole.data(), whole.size(), format, again);
+    va_end(again);
+    Append(whole.data(), static_cast<std::size_t>(written));
+}
