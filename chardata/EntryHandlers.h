@@ -1,0 +1,10 @@
+#pragma once
+// Validation of the three character fields while they are typed, and the 复名 box. Each
+// change handler reads the form, checks its own field and writes the form back on every path.
+#include "NamingForm.h"
+#include "NamingView.h"
+
+void OnChangeSurname(NamingForm& form, NamingView& view);
+void OnChangeGiven1(NamingForm& form, NamingView& view);
+void OnChangeGiven2(NamingForm& form, NamingView& view);
+void OnDoubleName(NamingForm& form, NamingView& view);

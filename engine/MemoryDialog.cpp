@@ -1,0 +1,111 @@
+#include "MemoryDialog.h"
+
+#include "EntryHandlers.h"
+#include "HelpText.h"
+#include "Query.h"
+#include "resource.h"
+
+namespace {
+
+struct Exchange {
+    int controlId;
+    CString NamingForm::*member;
+};
+
+// The order of the dialog's data exchange.
+const Exchange kExchanges[] = {
+    {IDC_SURNAME, &NamingForm::m_strSurname},         {IDC_GIVEN1, &NamingForm::m_strGiven1},
+    {IDC_GIVEN2, &NamingForm::m_strGiven2},           {IDC_RESULT, &NamingForm::m_strResult},
+    {IDC_SURNAME_INFO, &NamingForm::m_strSurnameInfo}, {IDC_GIVEN1_INFO, &NamingForm::m_strGiven1Info},
+    {IDC_GIVEN2_INFO, &NamingForm::m_strGiven2Info},
+};
+
+constexpr std::size_t kAlwaysReplacedLength = 256;
+
+const std::string kNoText;
+
+} // namespace
+
+MemoryDialog::MemoryDialog()
+{
+    for (const Exchange& e : kExchanges)
+        m_texts[e.controlId];
+    WriteForm();
+    m_bDoubleNameChecked = true;  // setting the state raises no click
+    m_form.m_bDoubleName = true;
+}
+
+bool MemoryDialog::Type(int fieldId, std::string_view gbkText)
+{
+    if (fieldId != IDC_SURNAME && fieldId != IDC_GIVEN1 && fieldId != IDC_GIVEN2)
+        return false;
+    if (!IsEnabled(fieldId))
+        return false;
+    SetControlText(fieldId, gbkText);
+    return true;
+}
+
+void MemoryDialog::SetDoubleName(bool checked)
+{
+    m_bDoubleNameChecked = checked;
+    OnDoubleName(m_form, *this);
+}
+
+void MemoryDialog::ClickQuery() { OnQuery(m_form, *this); }
+void MemoryDialog::ClickHelp() { OnShowHelp(m_form, *this); }
+
+const std::string& MemoryDialog::ControlText(int controlId) const
+{
+    auto it = m_texts.find(controlId);
+    return it == m_texts.end() ? kNoText : it->second;
+}
+
+bool MemoryDialog::IsEnabled(int controlId) const { return controlId != IDC_GIVEN2 || m_bGiven2Enabled; }
+
+void MemoryDialog::ReadForm()
+{
+    bool wasLocked = m_bLocked;
+    m_bLocked = true;
+    for (const Exchange& e : kExchanges)
+        m_form.*e.member = CString(m_texts[e.controlId]);
+    m_bLocked = wasLocked;
+}
+
+void MemoryDialog::WriteForm()
+{
+    bool wasLocked = m_bLocked;
+    m_bLocked = true;
+    for (const Exchange& e : kExchanges) {
+        std::string_view text = (m_form.*e.member).Bytes();
+        if (text.size() < kAlwaysReplacedLength && m_texts[e.controlId] == text)
+            continue;
+        SetControlText(e.controlId, text);
+    }
+    m_bLocked = wasLocked;
+}
+
+bool MemoryDialog::IsChecked(int controlId) const { return controlId == IDC_DOUBLE_NAME && m_bDoubleNameChecked; }
+
+void MemoryDialog::EnableControl(int controlId, bool enable)
+{
+    if (controlId == IDC_GIVEN2)
+        m_bGiven2Enabled = enable;
+}
+
+void MemoryDialog::SetControlText(int controlId, std::string_view text)
+{
+    m_texts[controlId] = text;
+    Notify(controlId);
+}
+
+void MemoryDialog::Notify(int controlId)
+{
+    if (m_bLocked)
+        return;
+    switch (controlId) {
+    case IDC_SURNAME: OnChangeSurname(m_form, *this); break;
+    case IDC_GIVEN1: OnChangeGiven1(m_form, *this); break;
+    case IDC_GIVEN2: OnChangeGiven2(m_form, *this); break;
+    default: break;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The dialog without a window: seven control texts, the 复名 box and the enabled state of the
+// second given field, with the same handlers, exchange and notification lock-out as the real
+// dialog. It serves the command-line driver, the tests and the fuzzers.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "NamingForm.h"
+#include "NamingView.h"
+
+class MemoryDialog : public NamingView {
+public:
+    // The form gets its opening values and the window's initialisation runs.
+    MemoryDialog();
+
+    NamingForm& Form() { return m_form; }
+    const NamingForm& Form() const { return m_form; }
+
+    // What a user does. Typing replaces the whole text of a character field (GBK) and raises
+    // its change notification; it is refused (false) for a disabled or unknown field.
+    bool Type(int fieldId, std::string_view gbkText);
+    void SetDoubleName(bool checked);  // the box gets that state, then its click handler runs
+    void ClickQuery();
+    void ClickHelp();
+
+    const std::string& ControlText(int controlId) const;
+    bool IsEnabled(int controlId) const;
+
+    void ReadForm() override;
+    void WriteForm() override;
+    bool IsChecked(int controlId) const override;
+    void EnableControl(int controlId, bool enable) override;
+
+private:
+    void SetControlText(int controlId, std::string_view text);
+    void Notify(int controlId);
+
+    NamingForm m_form;
+    std::map<int, std::string> m_texts;
+    bool m_bDoubleNameChecked = false;
+    bool m_bGiven2Enabled = true;
+    bool m_bLocked = false;
+};

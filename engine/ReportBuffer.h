@@ -1,0 +1,27 @@
+#pragma once
+// The buffer in which one query assembles its result: obtained zero-filled at the query's
+// start, never grown, released when the query leaves by any exit.
+#include <cstddef>
+#include <memory>
+
+#include "ReportText.h"
+
+constexpr std::size_t kReportBufferSize = 150 * 1024;
+
+class ReportBuffer {
+public:
+    ReportBuffer();
+    ~ReportBuffer();
+    ReportBuffer(const ReportBuffer&) = delete;
+    ReportBuffer& operator=(const ReportBuffer&) = delete;
+
+    bool IsObtained() const { return m_pBytes != nullptr; }
+    ReportText& Text() { return m_text; }
+
+    // How many buffers are held right now.
+    static int Outstanding();
+
+private:
+    std::unique_ptr<char[]> m_pBytes;
+    ReportText m_text;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Resource and control ids of the program.
+
+#define IDD_NAMING_DIALOG 102
+#define IDR_MAINFRAME 128
+
+#define IDC_SURNAME_LABEL 1000
+#define IDC_GIVEN1_LABEL 1001
+#define IDC_SURNAME 1002
+#define IDC_GIVEN2_LABEL 1003
+#define IDC_GIVEN1 1004
+#define IDC_GIVEN2 1005
+#define IDC_DOUBLE_NAME 1006
+#define IDC_RESULT 1007
+#define IDC_TITLE 1008
+#define IDC_VERSION 1009
+#define IDC_QUERY 1010
+#define IDC_SURNAME_INFO 1011
+#define IDC_GIVEN1_INFO 1012
+#define IDC_GIVEN2_INFO 1013
+#define IDC_HELP_BUTTON 1014
+#define IDC_SCOPE_NOTE 1015
+#define IDC_FOOTER 1016
+#define IDC_STATIC (-1)
+
+#define ID_HELP 57670

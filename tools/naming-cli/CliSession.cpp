@@ -1,0 +1,136 @@
+#include "CliSession.h"
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "GbkText.h"
+#include "resource.h"
+
+namespace {
+
+std::optional<int> FieldId(std::string_view name)
+{
+    if (name == "surname")
+        return IDC_SURNAME;
+    if (name == "given1")
+        return IDC_GIVEN1;
+    if (name == "given2")
+        return IDC_GIVEN2;
+    return std::nullopt;
+}
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The word before the first blank, and what follows that blank.
+std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::string_view text)
+{
+    std::size_t blank = text.find(' ');
+    if (blank == std::string_view::npos)
+        return {text, std::nullopt};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
+} // namespace
+
+bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& err)
+{
+    auto [verb, rest] = SplitWord(action);
+    if (verb == "type" || verb == "clear") {
+        if (!rest) {
+            err << "naming-cli: '" << verb << "' needs a field: surname, given1 or given2\n";
+            return false;
+        }
+        auto [fieldName, text] = SplitWord(*rest);
+        std::optional<int> field = FieldId(fieldName);
+        if (!field) {
+            err << "naming-cli: unknown field '" << fieldName << "' (surname, given1 or given2)\n";
+            return false;
+        }
+        if (verb == "clear" && text) {
+            err << "naming-cli: 'clear' takes a field only\n";
+            return false;
+        }
+        std::optional<std::string> gbk = Utf8ToGbk(verb == "type" && text ? *text : std::string_view());
+        if (!gbk) {
+            err << "naming-cli: the text for " << fieldName << " is not UTF-8\n";
+            return false;
+        }
+        if (!m_dialog.IsEnabled(*field)) {
+            err << "naming-cli: " << fieldName << " is disabled while double is off\n";
+            return false;
+        }
+        m_dialog.Type(*field, *gbk);
+        return true;
+    }
+    if (verb == "double" && rest && (*rest == "on" || *rest == "off")) {
+        m_dialog.SetDoubleName(*rest == "on");
+        return true;
+    }
+    if (verb == "double") {
+        err << "naming-cli: 'double' takes on or off\n";
+        return false;
+    }
+    if (rest) {
+        err << "naming-cli: unknown action '" << action << "'\n";
+        return false;
+    }
+    if (verb == "query")
+        m_dialog.ClickQuery();
+    else if (verb == "help")
+        m_dialog.ClickHelp();
+    else if (verb == "show")
+        Show(out);
+    else if (verb == "result")
+        Print(out, m_dialog.Form().m_strResult.Bytes());
+    else {
+        err << "naming-cli: unknown action '" << action
+            << "' (type, clear, double, query, help, show, result)\n";
+        return false;
+    }
+    return true;
+}
+
+void CliSession::Print(std::ostream& out, std::string_view gbk) const
+{
+    if (m_output == Output::Gbk)
+        out << gbk;
+    else
+        out << GbkToUtf8(gbk);
+}
+
+void CliSession::Show(std::ostream& out) const
+{
+    const NamingForm& f = m_dialog.Form();
+    const std::pair<const char*, std::string> rows[] = {
+        {"double", f.m_bDoubleName ? "on" : "off"},
+        {"surname", std::string(f.m_strSurname.Bytes())},
+        {"given1", std::string(f.m_strGiven1.Bytes())},
+        {"given2", std::string(f.m_strGiven2.Bytes())},
+        {"result", std::string(f.m_strResult.Bytes())},
+        {"surname_info", std::string(f.m_strSurnameInfo.Bytes())},
+        {"given1_info", std::string(f.m_strGiven1Info.Bytes())},
+        {"given2_info", std::string(f.m_strGiven2Info.Bytes())},
+        {"surname_strokes", std::to_string(f.m_nSurnameStrokes)},
+        {"given1_strokes", std::to_string(f.m_nGiven1Strokes)},
+        {"given2_strokes", std::to_string(f.m_nGiven2Strokes)},
+    };
+    for (const auto& [key, value] : rows) {
+        out << key << '\t';
+        Print(out, Escaped(value));
+        out << '\n';
+    }
+}
