@@ -23,4 +23,3 @@
 #define IDC_FOOTER 1016
 #define IDC_STATIC (-1)
 
-#define ID_HELP 57670

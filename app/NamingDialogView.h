@@ -1,0 +1,17 @@
+#pragma once
+// The dialog as the engine and the entry handlers see it.
+#include "CDialog.h"
+#include "NamingView.h"
+
+class NamingDialogView : public NamingView {
+public:
+    explicit NamingDialogView(CDialog& dialog) : m_dialog(dialog) {}
+
+    void ReadForm() override { m_dialog.UpdateData(TRUE); }
+    void WriteForm() override { m_dialog.UpdateData(FALSE); }
+    bool IsChecked(int controlId) const override;
+    void EnableControl(int controlId, bool enable) override;
+
+private:
+    CDialog& m_dialog;
+};

@@ -1,0 +1,4 @@
+#include "CNamingApp.h"
+
+// The one application object.
+CNamingApp theApp;

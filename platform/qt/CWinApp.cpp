@@ -1,0 +1,93 @@
+#include "CWinApp.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <map>
+#include <memory>
+
+#include "QtText.h"
+#include "Resources.h"
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+// Icons live until the window system goes down.
+std::map<UINT, std::unique_ptr<QIcon>>& IconCache()
+{
+    static std::map<UINT, std::unique_ptr<QIcon>> cache;
+    return cache;
+}
+
+void ReleaseIcons() { IconCache().clear(); }
+
+} // namespace
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { g_pApp = this; }
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::OnHelp() { ++m_nHelpRequests; }
+
+HICON CWinApp::LoadIcon(UINT id) const
+{
+    auto& cache = IconCache();
+    auto it = cache.find(id);
+    if (it != cache.end())
+        return reinterpret_cast<HICON>(it->second.get());
+    const IconResource* resource = FindIconResource(id);
+    if (!resource || !qApp)
+        return nullptr;
+    if (cache.empty())
+        qAddPostRoutine(ReleaseIcons);
+    auto icon = std::make_unique<QIcon>();
+    for (std::size_t i = 0; i < resource->imageCount; ++i) {
+        QPixmap image;
+        if (image.loadFromData(resource->images[i].png, static_cast<uint>(resource->images[i].size), "PNG"))
+            icon->addPixmap(image);
+    }
+    HICON handle = reinterpret_cast<HICON>(icon.get());
+    cache[id] = std::move(icon);
+    return handle;
+}
+
+CWinApp* AfxGetApp() { return g_pApp; }
+BOOL AfxEnableControlContainer() { return TRUE; }
+BOOL Enable3dControlsStatic() { return TRUE; }
+
+int AfxWinMain(int argc, char** argv)
+{
+    // The Windows fonts the program names, as the fonts of this system.
+    QFont::insertSubstitution(QString::fromUtf16(u"宋体"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QApplication application(argc, argv);
+    if (const VersionResource* version = FindVersionResource(1)) {
+        QApplication::setApplicationName(QStringFromGbk(version->internalName));
+        QString number = QStringFromGbk(version->productVersion);
+        QApplication::setApplicationVersion(number.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
+    }
+    QApplication::setDesktopFileName(QStringLiteral("vuvuvive"));
+
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    int result = QApplication::exec();
+    app->ExitInstance();
+    return result;
+}

@@ -1,0 +1,8 @@
+#pragma once
+#include <QFont>
+
+#include "Gdi.h"
+
+struct CFont::Impl {
+    QFont font;
+};
