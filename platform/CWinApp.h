@@ -35,5 +35,8 @@ CWinApp* AfxGetApp();
 BOOL AfxEnableControlContainer();
 BOOL Enable3dControlsStatic();
 
+// Maps the Windows fonts the program names (宋体, Arial) to the fonts of this system.
+void AfxInstallFontSubstitutes();
+
 // The framework's entry: sets up the window system, runs InitInstance, ends the program.
 int AfxWinMain(int argc, char** argv);

@@ -68,12 +68,16 @@ CWinApp* AfxGetApp() { return g_pApp; }
 BOOL AfxEnableControlContainer() { return TRUE; }
 BOOL Enable3dControlsStatic() { return TRUE; }
 
-int AfxWinMain(int argc, char** argv)
+void AfxInstallFontSubstitutes()
 {
-    // The Windows fonts the program names, as the fonts of this system.
     QFont::insertSubstitution(QString::fromUtf16(u"宋体"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    AfxInstallFontSubstitutes();
     QApplication application(argc, argv);
     if (const VersionResource* version = FindVersionResource(1)) {
         QApplication::setApplicationName(QStringFromGbk(version->internalName));
