@@ -57,7 +57,7 @@ void CheckField(NamingForm& form, const CharacterField& field)
         info = "工具异常";
         return;
     }
-    info.Format("%s", description);
+    info = description;  // the format "%s": the buffer's text as it stands
 }
 
 void OnChangeField(NamingForm& form, NamingView& view, const CharacterField& field)

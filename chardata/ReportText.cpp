@@ -1,5 +1,6 @@
 #include "ReportText.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -53,10 +54,46 @@ void ReportText::Append(const char* text)
     Append(text, std::strlen(text));
 }
 
+namespace {
+
+// True when the format uses only the conversions the reports use: %s, %d and %%.
+bool IsSimpleFormat(const char* format)
+{
+    for (const char* p = format; (p = std::strchr(p, '%')); p += 2) {
+        if (p[1] != 's' && p[1] != 'd' && p[1] != '%')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 void ReportText::AppendFormat(const char* format, ...)
 {
     if (m_bCut || m_nCapacity == 0)
         return;
+    if (IsSimpleFormat(format)) {
+        // The reports' formats, appended piece by piece: no second pass over what is written.
+        va_list args;
+        va_start(args, format);
+        const char* p = format;
+        while (const char* percent = std::strchr(p, '%')) {
+            Append(p, static_cast<std::size_t>(percent - p));
+            if (percent[1] == 's') {
+                Append(va_arg(args, const char*));
+            } else if (percent[1] == 'd') {
+                char digits[16];
+                auto [end, ec] = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+                Append(digits, static_cast<std::size_t>(end - digits));
+            } else {
+                Append("%", 1);
+            }
+            p = percent + 2;
+        }
+        Append(p);
+        va_end(args);
+        return;
+    }
     std::size_t room = m_nCapacity - m_nLength;  // including the NUL
     va_list args;
     va_start(args, format);

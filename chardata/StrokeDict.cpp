@@ -1,5 +1,8 @@
 #include "StrokeDict.h"
 
+#include "ByteSearch.h"
+
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -8,13 +11,20 @@ namespace {
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
 
-// First occurrence of the decimal digits of n anywhere in the text.
-const char* FindNumber(int n, std::string_view dict)
+// The header line of n from `from` on: the first occurrence of its digits that stands as a
+// line of its own. In a well-formed text that is simply the first occurrence of the digits.
+const char* FindHeader(int n, std::string_view dict, std::size_t from)
 {
     char digits[16];
-    int length = std::snprintf(digits, sizeof digits, "%d", n);
-    std::size_t at = dict.find(std::string_view(digits, static_cast<std::size_t>(length)));
-    return at == std::string_view::npos ? nullptr : dict.data() + at;
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+    std::string_view key(digits, static_cast<std::size_t>(end - digits));
+    for (std::size_t at = dict.find(key, from); at != std::string_view::npos; at = dict.find(key, at + 1)) {
+        bool lineStart = at == 0 || dict[at - 1] == '\n';
+        bool lineEnd = at + key.size() == dict.size() || dict[at + key.size()] == '\n';
+        if (lineStart && lineEnd)
+            return dict.data() + at;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -25,15 +35,15 @@ const char* FindEntry(const char* text, std::size_t length, std::string_view dic
         return nullptr;
     const char key[3] = {text[0], text[1], '('};
     const char* begin = dict.data();
-    const char* end = begin + dict.size();
-    for (const char* p = begin; end - p >= 3;) {
-        const void* hit = memmem(p, static_cast<std::size_t>(end - p), key, sizeof key);
-        if (!hit)
+    std::size_t size = dict.size();
+    for (std::size_t from = 0; from < size;) {
+        std::size_t hit = FindKey(begin + from, size - from, key);
+        if (hit == kNotFound)
             return nullptr;
-        const char* at = static_cast<const char*>(hit);
+        const char* at = begin + from + hit;
         if (at == begin || at[-1] == ' ' || at[-1] == '\n')
             return at;
-        p = at + 1;
+        from += hit + 1;
     }
     return nullptr;
 }
@@ -50,29 +60,32 @@ void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit,
         ++tokenLength;
     std::memcpy(description, hit, tokenLength);
 
-    const char* digit = hit;
-    while (digit < end && !(*digit >= '1' && *digit <= '9'))
-        ++digit;
-    if (digit == end)
+    std::size_t offset = FindNonZeroDigit(hit, static_cast<std::size_t>(end - hit));
+    if (offset == kNotFound)
         return;
+    const char* digit = hit + offset;
     int header = *digit - '0';
     if (digit + 1 < end && digit[1] >= '0' && digit[1] <= '9')
         header = header * 10 + (digit[1] - '0');
     strokes = header - 1;
 
-    char token[kMaxTokenCopy + 1];
-    std::memcpy(token, description, tokenLength + 1);
-    std::snprintf(description, sizeof description, "%s %d笔", token, strokes);
+    // The description becomes "%s %d笔" of itself: the token stays, the rest follows it.
+    char* out = description + tokenLength;
+    *out++ = ' ';
+    out = std::to_chars(out, description + kDescriptionBufferSize - 8, strokes).ptr;
+    static constexpr char kStrokeUnit[] = "笔";
+    std::memcpy(out, kStrokeUnit, sizeof kStrokeUnit);
 }
 
-void AppendStrokeGroup(int n, ReportText& report, std::string_view dict)
+std::size_t AppendStrokeGroup(int n, ReportText& report, std::string_view dict, std::size_t searchFrom)
 {
-    const char* start = FindNumber(n, dict);
-    const char* stop = FindNumber(n + 1, dict);
-    std::size_t size = start && stop && stop > start ? static_cast<std::size_t>(stop - start) : 0;
+    // Headers ascend: the header of n + 1 follows that of n.
+    const char* start = FindHeader(n, dict, searchFrom);
+    const char* stop = start ? FindHeader(n + 1, dict, static_cast<std::size_t>(start - dict.data()) + 1) : nullptr;
+    std::size_t size = start && stop ? static_cast<std::size_t>(stop - start) : 0;
     if (size == 0 || size >= kStrokeGroupBufferSize) {
         report.Append("获取详细字集失败\r\n\r\n");
-        return;
+        return 0;
     }
     const char* line = static_cast<const char*>(std::memchr(start, '\n', size));
     line = line ? line + 1 : stop;
@@ -83,4 +96,5 @@ void AppendStrokeGroup(int n, ReportText& report, std::string_view dict)
     }
     report.Append(line, static_cast<std::size_t>(stop - line));
     report.Append("\r\n\r\n", 4);
+    return static_cast<std::size_t>(stop - dict.data());
 }

@@ -30,4 +30,8 @@ void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit,
 
 // Appends every line of stroke group n, each ended by CR LF, then two empty lines; or
 // "获取详细字集失败" and two CR LF when the group cannot be found or is too large.
-void AppendStrokeGroup(int n, ReportText& report, std::string_view dict = StrokeDictText());
+// Headers ascend, so a caller that appends groups in rising order may start the search of the
+// next one where the last ended: `searchFrom` is that offset, and the result is the offset at
+// which group n ended (0 when it was not found).
+std::size_t AppendStrokeGroup(int n, ReportText& report, std::string_view dict = StrokeDictText(),
+                              std::size_t searchFrom = 0);

@@ -91,12 +91,13 @@ void WriteCandidates(const CandidateList& list, NamingForm& form, ReportText& re
 {
     report.Append(list.heading);
     int& trial = form.*list.trial;
+    std::size_t searchFrom = 0;  // counts rise, so each group's search starts where the last ended
     for (trial = kFirstTrial; trial <= kLastTrial; ++trial) {
         TrialGrids grids = list.grids(form);
         if (!list.accepts(grids))
             continue;
         list.writeRow(report, trial, grids, list.marked(grids) ? kCautionMark : "");
-        AppendStrokeGroup(trial, report);
+        searchFrom = AppendStrokeGroup(trial, report, StrokeDictText(), searchFrom);
     }
 }
 

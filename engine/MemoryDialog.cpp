@@ -28,8 +28,6 @@ const std::string kNoText;
 
 MemoryDialog::MemoryDialog()
 {
-    for (const Exchange& e : kExchanges)
-        m_texts[e.controlId];
     WriteForm();
     m_bDoubleNameChecked = true;  // setting the state raises no click
     m_form.m_bDoubleName = true;
@@ -54,10 +52,18 @@ void MemoryDialog::SetDoubleName(bool checked)
 void MemoryDialog::ClickQuery() { OnQuery(m_form, *this); }
 void MemoryDialog::ClickHelp() { OnShowHelp(m_form, *this); }
 
+std::string* MemoryDialog::Text(int controlId)
+{
+    for (std::size_t i = 0; i < std::size(kExchanges); ++i)
+        if (kExchanges[i].controlId == controlId)
+            return &m_texts[i];
+    return nullptr;
+}
+
 const std::string& MemoryDialog::ControlText(int controlId) const
 {
-    auto it = m_texts.find(controlId);
-    return it == m_texts.end() ? kNoText : it->second;
+    const std::string* text = const_cast<MemoryDialog*>(this)->Text(controlId);
+    return text ? *text : kNoText;
 }
 
 bool MemoryDialog::IsEnabled(int controlId) const { return controlId != IDC_GIVEN2 || m_bGiven2Enabled; }
@@ -66,8 +72,8 @@ void MemoryDialog::ReadForm()
 {
     bool wasLocked = m_bLocked;
     m_bLocked = true;
-    for (const Exchange& e : kExchanges)
-        m_form.*e.member = CString(m_texts[e.controlId]);
+    for (std::size_t i = 0; i < std::size(kExchanges); ++i)
+        (m_form.*kExchanges[i].member).SetString(m_texts[i].data(), static_cast<int>(m_texts[i].size()));
     m_bLocked = wasLocked;
 }
 
@@ -75,11 +81,11 @@ void MemoryDialog::WriteForm()
 {
     bool wasLocked = m_bLocked;
     m_bLocked = true;
-    for (const Exchange& e : kExchanges) {
-        std::string_view text = (m_form.*e.member).Bytes();
-        if (text.size() < kAlwaysReplacedLength && m_texts[e.controlId] == text)
+    for (std::size_t i = 0; i < std::size(kExchanges); ++i) {
+        std::string_view text = (m_form.*kExchanges[i].member).Bytes();
+        if (text.size() < kAlwaysReplacedLength && m_texts[i] == text)
             continue;
-        SetControlText(e.controlId, text);
+        SetControlText(kExchanges[i].controlId, text);
     }
     m_bLocked = wasLocked;
 }
@@ -94,7 +100,8 @@ void MemoryDialog::EnableControl(int controlId, bool enable)
 
 void MemoryDialog::SetControlText(int controlId, std::string_view text)
 {
-    m_texts[controlId] = text;
+    if (std::string* control = Text(controlId))
+        control->assign(text);
     Notify(controlId);
 }
 

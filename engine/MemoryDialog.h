@@ -2,7 +2,7 @@
 // The dialog without a window: seven control texts, the 复名 box and the enabled state of the
 // second given field, with the same handlers, exchange and notification lock-out as the real
 // dialog. It serves the command-line driver, the tests and the fuzzers.
-#include <map>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -35,9 +35,10 @@ public:
 private:
     void SetControlText(int controlId, std::string_view text);
     void Notify(int controlId);
+    std::string* Text(int controlId);
 
     NamingForm m_form;
-    std::map<int, std::string> m_texts;
+    std::array<std::string, 7> m_texts;  // the exchanged controls, in the order of the exchange
     bool m_bDoubleNameChecked = false;
     bool m_bGiven2Enabled = true;
     bool m_bLocked = false;

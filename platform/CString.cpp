@@ -5,15 +5,22 @@
 
 void CString::Format(const char* format, ...)
 {
+    // Most texts fit a small buffer: one formatting pass, and the storage already held is reused.
+    char small[256];
     va_list args;
     va_start(args, format);
     va_list again;
     va_copy(again, args);
-    int length = std::vsnprintf(nullptr, 0, format, args);
+    int length = std::vsnprintf(small, sizeof small, format, args);
     va_end(args);
     if (length < 0) {
         va_end(again);
         m_bytes.clear();
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof small) {
+        va_end(again);
+        m_bytes.assign(small, static_cast<std::size_t>(length));
         return;
     }
     std::string text(static_cast<std::size_t>(length), '\0');

@@ -17,6 +17,9 @@ public:
         return *this;
     }
 
+    // The text becomes the `length` bytes at `bytes`; the storage already held is reused.
+    void SetString(const char* bytes, int length) { m_bytes.assign(bytes, static_cast<std::size_t>(length)); }
+
     int GetLength() const { return static_cast<int>(m_bytes.size()); }
     bool IsEmpty() const { return m_bytes.empty(); }
     void Empty() { m_bytes.clear(); }
