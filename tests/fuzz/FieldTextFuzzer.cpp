@@ -1,0 +1,26 @@
+// Arbitrary bytes as the text of one field through its change handler, then a query.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "FormInvariants.h"
+#include "resource.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const int fields[] = {IDC_SURNAME, IDC_GIVEN1, IDC_GIVEN2};
+    MemoryDialog dialog;
+    if (data[0] & 0x80)
+        dialog.SetDoubleName(false);
+    dialog.Type(fields[data[0] % 3], std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    std::string fault = CheckFormInvariants(dialog);
+    if (fault.empty())
+        fault = QueryAndCheck(dialog);
+    if (!fault.empty()) {
+        std::fprintf(stderr, "invariant broken: %s\n", fault.c_str());
+        std::abort();
+    }
+    return 0;
+}
