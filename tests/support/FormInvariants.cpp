@@ -88,7 +88,7 @@ std::string DictionaryCharacter(unsigned index)
 
 } // namespace
 
-std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size)
+std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size, long* actions)
 {
     static const int fields[] = {IDC_SURNAME, IDC_GIVEN1, IDC_GIVEN2};
     std::size_t i = 0;
@@ -116,6 +116,8 @@ std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size
             break;
         }
         }
+        if (actions)
+            ++*actions;
         if (fault.empty())
             fault = CheckFormInvariants(dialog);
         if (!fault.empty())

@@ -18,5 +18,5 @@ std::string CheckFormInvariants(const MemoryDialog& dialog);
 std::string QueryAndCheck(MemoryDialog& dialog);
 
 // Runs the actions that `data` encodes, checking the invariants after each; stops at the first
-// failure and returns it.
-std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size);
+// failure and returns it. `actions`, when given, counts the actions run.
+std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size, long* actions = nullptr);

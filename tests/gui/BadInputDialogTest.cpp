@@ -1,0 +1,52 @@
+// Bad input through the real dialog: input method commits and pastes into each field.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+
+#include "BadInputCases.h"
+#include "DialogFixture.h"
+
+namespace {
+
+const int kFields[][2] = {{IDC_SURNAME, IDC_SURNAME_INFO}, {IDC_GIVEN1, IDC_GIVEN1_INFO}, {IDC_GIVEN2, IDC_GIVEN2_INFO}};
+
+TEST_F(DialogTest, EachFieldRefusesOrKeepsWhatIsCommitted)
+{
+    for (const auto& field : kFields) {
+        for (const BadInputCase& c : kBadInputCases) {
+            Edit(field[0])->clear();
+            Commit(field[0], QString::fromUtf16(c.text));
+            QString text = QString::fromUtf16(c.text);
+            EXPECT_EQ(Text(field[1]), QString::fromUtf16(c.info)) << field[0] << " <- " << text.toStdString();
+            EXPECT_EQ(Text(field[0]), c.kept ? text : QString()) << field[0] << " <- " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(m_dialog->Form().m_nSurnameStrokes, 0);
+}
+
+TEST_F(DialogTest, PastedLineBreaksAndAMegabyteAreTooLongAtOnce)
+{
+    QString huge;
+    while (huge.size() < (1 << 20))
+        huge += U(u"孙a\t");
+    const QString pastes[] = {U(u"孙\n行"), U(u"孙\r\n"), huge};
+    for (const QString& paste : pastes) {
+        QGuiApplication::clipboard()->setText(paste);
+        QLineEdit* surname = Edit(IDC_SURNAME);
+        surname->setFocus();
+        surname->selectAll();
+        QElapsedTimer timer;
+        timer.start();
+        Press(surname, Qt::Key_V, Qt::ControlModifier);
+        // Tens of milliseconds in a release build; the bound leaves room for the sanitizers.
+        EXPECT_LT(timer.elapsed(), 3000) << "the paste answers at once";
+        EXPECT_EQ(Text(IDC_SURNAME_INFO), U(u"长度异常"));
+        EXPECT_FALSE(Text(IDC_SURNAME).isEmpty()) << "a text that is too long stays";
+        EXPECT_EQ(m_dialog->Form().m_nSurnameStrokes, 0);
+        EXPECT_EQ(Text(IDC_GIVEN1_INFO), U(u"行(水)(xing) 6笔")) << "nothing else changes";
+    }
+    Click(IDC_QUERY);
+    EXPECT_TRUE(Text(IDC_RESULT).startsWith(U(u"长度错误，请正确输入姓名的每个字：孙a")));
+}
+
+} // namespace
