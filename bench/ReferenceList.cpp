@@ -17,7 +17,7 @@ struct Buffers {
 
 void ReferenceStrokeGroup(int n, Buffers& b)
 {
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "%d", n);
     const char* start = std::strstr(g_szStrokeDict, digits);
     std::snprintf(digits, sizeof digits, "%d", n + 1);
