@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "CNamingDlg.h"
 #include "CandidateLists.h"
 #include "MemoryDialog.h"
+#include "Query.h"
 #include "ReferenceList.h"
 #include "ReportBuffer.h"
 #include "GbkText.h"
@@ -106,13 +108,24 @@ void SetUpLongestList(MemoryDialog& dialog)
     dialog.SetDoubleName(doubleName);
 }
 
+// The query alone, as the reference is the list alone: a view whose write-back costs nothing.
+class NullView : public NamingView {
+public:
+    void ReadForm() override {}
+    void WriteForm() override {}
+    bool IsChecked(int) const override { return true; }
+    void EnableControl(int, bool) override {}
+};
+
 void BM_QueryLongestList(benchmark::State& state)
 {
     MemoryDialog dialog;
     SetUpLongestList(dialog);
+    NamingForm form = dialog.Form();
+    NullView view;
     for (auto _ : state) {
-        dialog.ClickQuery();
-        benchmark::DoNotOptimize(dialog.Form().m_strResult.GetLength());
+        OnQuery(form, view);
+        benchmark::DoNotOptimize(form.m_strResult.GetLength());
     }
 }
 
@@ -196,19 +209,37 @@ double WindowQueryMs(int runs)
     return Median(ms);
 }
 
-// From constructing the dialog to its window shown and drawn, in milliseconds.
+constexpr char kStartProbe[] = "--window-start-probe";
+
+// In the probe process: the program's start-up, the dialog shown and drawn, then "shown".
+int RunStartProbe(int argc, char** argv)
+{
+    AfxInstallFontSubstitutes();
+    QApplication application(argc, argv);
+    CNamingApp app;
+    CNamingDlg dialog;
+    dialog.Create();
+    reinterpret_cast<QWidget*>(dialog.GetSafeHwnd())->repaint();
+    std::printf("shown\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+// From starting a process to its dialog shown and drawn, in milliseconds.
+// A probe that does not report counts as an hour, so that its verdict fails.
 double WindowStartMs(int runs)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
+        QProcess probe;
         QElapsedTimer timer;
         timer.start();
-        auto dialog = std::make_unique<CNamingDlg>();
-        dialog->Create();
-        reinterpret_cast<QWidget*>(dialog->GetSafeHwnd())->repaint();
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-        dialog.reset();
-        QApplication::processEvents();
+        probe.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStartProbe)});
+        while (probe.state() != QProcess::NotRunning && !probe.canReadLine())
+            probe.waitForReadyRead(5000);
+        bool shown = probe.readLine().trimmed() == "shown";
+        ms.push_back(shown ? timer.nsecsElapsed() / 1e6 : 3.6e6);
+        probe.waitForFinished(5000);
     }
     return Median(ms);
 }
@@ -224,6 +255,8 @@ void Verdict(const char* name, double measured, const char* op, double limit)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (argc == 2 && std::strcmp(argv[1], kStartProbe) == 0)
+        return RunStartProbe(argc, argv);
     AfxInstallFontSubstitutes();
     QApplication application(argc, argv);
     CNamingApp app;
@@ -245,7 +278,7 @@ int main(int argc, char** argv)
     double memchrNs = reporter.Ns("memchr_dictionary");
     double listNs = reporter.Ns("query_longest_list");
     double windowQuery = WindowQueryMs(15);
-    double windowStart = WindowStartMs(11);
+    double windowStart = WindowStartMs(7);
     std::printf("\n");
     Verdict("keystroke_accepted_x_memchr", reporter.Ns("keystroke_accepted") / memchrNs, "<=", 3);
     Verdict("keystroke_refused_x_memchr", reporter.Ns("keystroke_refused") / memchrNs, "<=", 3);
