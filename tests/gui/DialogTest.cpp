@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QPixmap>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -231,6 +232,31 @@ TEST_F(DialogTest, GivesEachControlItsTextColourAndTheTitleItsFont)
     EXPECT_NEAR(QFontMetrics(title).height(), 40, 1);
     EXPECT_EQ(title.weight(), 600);
     EXPECT_EQ(QFontInfo(title).family(), QStringLiteral("Liberation Sans"));
+}
+
+TEST_F(DialogTest, PaintsTheIconCentredWhileMinimised)
+{
+    QWidget* window = Window();
+    window->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(m_dialog->IsIconic());
+    // The dialog's own painting, without its controls.
+    QPixmap picture(window->size());
+    picture.fill(Qt::transparent);
+    window->render(&picture, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    QImage image = picture.toImage();
+    QRect icon((window->width() - 32 + 1) / 2, (window->height() - 32 + 1) / 2, 32, 32);
+    int redInside = 0, redOutside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90)
+                ++(icon.contains(x, y) ? redInside : redOutside);
+        }
+    }
+    EXPECT_GT(redInside, 200) << "the seal is drawn in the middle";
+    EXPECT_EQ(redOutside, 0);
+    window->showNormal();
 }
 
 TEST_F(DialogTest, F1ReachesTheApplicationsHelpCommand)
