@@ -104,6 +104,21 @@ TEST(Query, ReplacesTheWholeResultEachTime)
     EXPECT_EQ(dialog.ControlText(IDC_RESULT), "长度错误，请正确输入姓名的每个字：孙孙++");
 }
 
+TEST(Query, ACandidateListTwiceGivesTheSameTextTwice)
+{
+    for (bool doubleName : {true, false}) {
+        MemoryDialog dialog;
+        dialog.Type(IDC_GIVEN1, "");
+        dialog.SetDoubleName(doubleName);
+        dialog.ClickQuery();
+        std::string first(dialog.Form().m_strResult.Bytes());
+        EXPECT_EQ(dialog.Form().m_nGiven1Strokes, 31) << "the trial count is left behind";
+        dialog.ClickQuery();
+        EXPECT_EQ(dialog.Form().m_strResult.Bytes(), first);
+        EXPECT_GT(first.size(), 1000u);
+    }
+}
+
 TEST(Query, LeavesTheOtherControlsAsTheyWere)
 {
     MemoryDialog dialog;
