@@ -52,18 +52,18 @@ void MemoryDialog::SetDoubleName(bool checked)
 void MemoryDialog::ClickQuery() { OnQuery(m_form, *this); }
 void MemoryDialog::ClickHelp() { OnShowHelp(m_form, *this); }
 
-std::string* MemoryDialog::Text(int controlId)
+int MemoryDialog::ExchangeIndex(int controlId)
 {
     for (std::size_t i = 0; i < std::size(kExchanges); ++i)
         if (kExchanges[i].controlId == controlId)
-            return &m_texts[i];
-    return nullptr;
+            return static_cast<int>(i);
+    return -1;
 }
 
 const std::string& MemoryDialog::ControlText(int controlId) const
 {
-    const std::string* text = const_cast<MemoryDialog*>(this)->Text(controlId);
-    return text ? *text : kNoText;
+    int index = ExchangeIndex(controlId);
+    return index < 0 ? kNoText : m_texts[static_cast<std::size_t>(index)];
 }
 
 bool MemoryDialog::IsEnabled(int controlId) const { return controlId != IDC_GIVEN2 || m_bGiven2Enabled; }
@@ -100,8 +100,8 @@ void MemoryDialog::EnableControl(int controlId, bool enable)
 
 void MemoryDialog::SetControlText(int controlId, std::string_view text)
 {
-    if (std::string* control = Text(controlId))
-        control->assign(text);
+    if (int index = ExchangeIndex(controlId); index >= 0)
+        m_texts[static_cast<std::size_t>(index)].assign(text);
     Notify(controlId);
 }
 

@@ -35,7 +35,7 @@ public:
 private:
     void SetControlText(int controlId, std::string_view text);
     void Notify(int controlId);
-    std::string* Text(int controlId);
+    static int ExchangeIndex(int controlId);  // -1 for a control that is not exchanged
 
     NamingForm m_form;
     std::array<std::string, 7> m_texts;  // the exchanged controls, in the order of the exchange

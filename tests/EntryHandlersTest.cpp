@@ -2,25 +2,11 @@
 
 #include <string>
 
+#include "CharacterFields.h"
 #include "MemoryDialog.h"
 #include "resource.h"
 
 namespace {
-
-struct Field {
-    const char* name;
-    int id;
-    int infoId;
-    CString NamingForm::*text;
-    int NamingForm::*strokes;
-    const char* emptyText;
-};
-
-const Field kFields[] = {
-    {"surname", IDC_SURNAME, IDC_SURNAME_INFO, &NamingForm::m_strSurname, &NamingForm::m_nSurnameStrokes, "不可为空"},
-    {"given1", IDC_GIVEN1, IDC_GIVEN1_INFO, &NamingForm::m_strGiven1, &NamingForm::m_nGiven1Strokes, "未取"},
-    {"given2", IDC_GIVEN2, IDC_GIVEN2_INFO, &NamingForm::m_strGiven2, &NamingForm::m_nGiven2Strokes, "未取"},
-};
 
 TEST(EntryHandlers, EachFieldAcceptsOrRefusesWhatIsTyped)
 {
@@ -46,7 +32,7 @@ TEST(EntryHandlers, EachFieldAcceptsOrRefusesWhatIsTyped)
         {"，", "请输入常用汉字", "", 0},
         {std::string("孙").substr(0, 1), "请输入常用汉字", "", 0},
     };
-    for (const Field& field : kFields) {
+    for (const CharacterFieldInfo& field : kCharacterFields) {
         for (const Case& c : cases) {
             MemoryDialog dialog;
             dialog.Type(field.id, c.typed);
@@ -126,7 +112,7 @@ TEST(EntryHandlers, DoubleNameBoxKeepsAFilledSecondField)
 TEST(EntryHandlers, OpeningStateIsWhatTheHandlersWouldGive)
 {
     MemoryDialog opened;
-    for (const Field& field : kFields) {
+    for (const CharacterFieldInfo& field : kCharacterFields) {
         MemoryDialog typed;
         std::string text = opened.ControlText(field.id);
         typed.Type(field.id, "");

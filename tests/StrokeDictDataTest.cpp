@@ -8,27 +8,13 @@
 #include <vector>
 
 #include "StrokeDict.h"
+#include "TestText.h"
 
 namespace {
 
 const std::string kSeparator(80, '-');
 
-std::vector<std::string> Lines()
-{
-    std::vector<std::string> lines;
-    std::string_view text = StrokeDictText();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(at));
-            break;
-        }
-        lines.emplace_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> Lines() { return SplitLines(StrokeDictText(), "\n"); }
 
 bool IsHeader(const std::string& line)
 {

@@ -47,7 +47,6 @@ BOOL CDialog::Create()
     m_nResult = 0;
     CreateWindowFromTemplate();
     m_pWindow->ensurePolished();
-    m_pWindow->adjustSize();
     m_pWindow->CenterOnScreen();  // a template at 0, 0 asks to be centred
     BOOL focusDefault = OnInitDialog();
     m_pWindow->show();
@@ -60,7 +59,6 @@ BOOL CDialog::Create()
             }
         }
     }
-    m_pWindow->CenterOnScreen();
     return TRUE;
 }
 

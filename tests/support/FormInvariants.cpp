@@ -1,29 +1,12 @@
 #include "FormInvariants.h"
 
+#include "CharacterFields.h"
 #include "StrokeDict.h"
 #include "resource.h"
 
 namespace {
 
-struct Field {
-    const char* name;
-    int id;
-    int infoId;
-    CString NamingForm::*text;
-    CString NamingForm::*info;
-    int NamingForm::*strokes;
-};
-
-const Field kFields[] = {
-    {"surname", IDC_SURNAME, IDC_SURNAME_INFO, &NamingForm::m_strSurname, &NamingForm::m_strSurnameInfo,
-     &NamingForm::m_nSurnameStrokes},
-    {"given1", IDC_GIVEN1, IDC_GIVEN1_INFO, &NamingForm::m_strGiven1, &NamingForm::m_strGiven1Info,
-     &NamingForm::m_nGiven1Strokes},
-    {"given2", IDC_GIVEN2, IDC_GIVEN2_INFO, &NamingForm::m_strGiven2, &NamingForm::m_strGiven2Info,
-     &NamingForm::m_nGiven2Strokes},
-};
-
-std::string CheckField(const MemoryDialog& dialog, const Field& f)
+std::string CheckField(const MemoryDialog& dialog, const CharacterFieldInfo& f)
 {
     const NamingForm& form = dialog.Form();
     const CString& text = form.*f.text;
@@ -50,7 +33,7 @@ std::string CheckField(const MemoryDialog& dialog, const Field& f)
 
 std::string CheckFormInvariants(const MemoryDialog& dialog)
 {
-    for (const Field& f : kFields)
+    for (const CharacterFieldInfo& f : kCharacterFields)
         if (std::string fault = CheckField(dialog, f); !fault.empty())
             return fault;
     const NamingForm& form = dialog.Form();
