@@ -192,6 +192,52 @@ TEST(StrokeDictData, NamedCharactersHaveTheirFixedEntries)
     EXPECT_EQ(entries.count("乂"), 0u);
 }
 
+// Kangxi counts that a wrong radical count or a wrong traditional form would move.
+TEST(StrokeDictData, CountsAreKangxiCountsOfTheNameForm)
+{
+    struct Case {
+        const char* character;
+        int strokes;
+        const char* why;
+    };
+    const Case cases[] = {
+        // A radical counts by its place in the Kangxi order, not by today's count of its character.
+        {"魏", 18, "鬼 10"},
+        {"建", 9, "廴 3"},
+        {"瓶", 11, "瓦 5"},
+        {"禹", 9, "禸 5"},
+        {"体", 23, "體, 骨 10"},
+        {"鼎", 13, "鼎 13"},
+        {"龟", 16, "龜 16"},
+        // Surnames whose own form is their traditional form.
+        {"涂", 11, "not 塗"},
+        {"党", 10, "not 黨"},
+        {"种", 9, "not 種"},
+        {"朴", 6, "not 樸"},
+        {"游", 13, "not 遊"},
+        {"岳", 8, "not 嶽"},
+        {"栗", 10, "not 慄"},
+        {"占", 5, "not 佔"},
+        {"吃", 6, "not 喫"},
+        {"范", 11, "not 範"},
+        {"云", 12, "OpenCC's first choice 雲 stands"},
+        // Radicals in their full form.
+        {"陈", 16, "阝 left as 阜 8"},
+        {"郑", 19, "阝 right as 邑 7"},
+        {"华", 14, "艹 as 艸 6"},
+        {"河", 9, "氵 as 水 4"},
+        {"理", 12, "王 as 玉 5"},
+        {"胡", 11, "月 as 肉 6"},
+        {"服", 8, "月 the moon, 4"},
+    };
+    std::map<std::string, Entry> entries = Entries();
+    for (const Case& c : cases) {
+        auto it = entries.find(c.character);
+        ASSERT_NE(it, entries.end()) << c.character;
+        EXPECT_EQ(it->second.group, c.strokes) << c.character << " (" << c.why << ")";
+    }
+}
+
 TEST(StrokeDictData, ElementBlocksFollowTheElementOrder)
 {
     const std::string order[] = {"火", "金", "木", "水", "土"};

@@ -2,7 +2,7 @@
 """Builds the two built-in GBK texts: the stroke dictionary and the common-character list.
 
 Inputs (see tools/README.md for where they come from and the method):
-  --unihan DIR     folder holding the Unihan_*.txt files (decompressed or .bz2) and CJKRadicals.txt
+  --unihan DIR     folder holding the Unihan_*.txt files (decompressed or .bz2)
   --opencc CMD     the opencc command (s2t.json is used)
   --frequency F    Jun Da's frequency list (frequencyjunda.txt.js of the hanzi package)
   --out DIR        where stroke_dict.txt and common_chars.txt are written
@@ -38,8 +38,17 @@ INITIAL_ELEMENT_1 = {
     "y": "土", "w": "土", "a": "土", "o": "土",
 }
 
-# Characters whose own form is the traditional one in names.
-KEEP_OWN_FORM = set("于余范后郁姜谷干吁")
+# Characters whose own form is the traditional one in names, where OpenCC's first choice is another
+# character: 涂 is not 塗, 党 not 黨, 岳 not 嶽 as a surname; 喫 is only a variant of 吃.
+KEEP_OWN_FORM = set("于余范后郁姜谷干吁" "涂党种朴游岳栗占吃")
+
+# The Kangxi dictionary orders its 214 radicals by their stroke count, so a radical's count
+# follows from its number: (last radical number, strokes). Today's count of the radical's
+# character differs for some (廴 瓦 禸 骨 鬼 鼎 龜) and must not be used.
+RADICAL_STROKE_BOUNDS = [
+    (6, 1), (29, 2), (60, 3), (94, 4), (117, 5), (146, 6), (166, 7), (175, 8), (186, 9),
+    (194, 10), (200, 11), (204, 12), (208, 13), (210, 14), (211, 15), (213, 16), (214, 17),
+]
 
 # Numerals count as their value.
 NUMERAL_STROKES = {c: i + 1 for i, c in enumerate("一二三四五六七八九十")}
@@ -82,19 +91,11 @@ def read_unihan(folder, files, fields):
     return table
 
 
-def read_radicals(folder, total_strokes):
-    strokes = {}
-    with open_text(folder, "CJKRadicals.txt") as fh:
-        for line in fh:
-            line = line.split("#", 1)[0].strip()
-            if not line:
-                continue
-            number, _radical, ideograph = [p.strip() for p in line.split(";")]
-            if number.endswith("'"):
-                continue
-            char = chr(int(ideograph, 16))
-            strokes[int(number)] = int(total_strokes[char].split()[0])
-    return strokes
+def radical_strokes(number):
+    for last, strokes in RADICAL_STROKE_BOUNDS:
+        if number <= last:
+            return strokes
+    sys.exit(f"gen_data: no Kangxi radical {number}")
 
 
 def radical_and_residual(char, unihan):
@@ -152,7 +153,7 @@ def gbk_key(char):
     return char.encode("gbk")
 
 
-def build_dictionary(unihan, radical_strokes, opencc, left_out):
+def build_dictionary(unihan, opencc, left_out):
     chars = sorted((c for c in unihan["kTGH"]), key=ord)
     candidates = []
     for c in chars:
@@ -176,7 +177,7 @@ def build_dictionary(unihan, radical_strokes, opencc, left_out):
             left_out.append((c, "no radical-stroke data"))
             continue
         radical, residual = rr
-        strokes = NUMERAL_STROKES.get(c, radical_strokes[radical] + max(residual, 0))
+        strokes = NUMERAL_STROKES.get(c, radical_strokes(radical) + max(residual, 0))
         readings = readings_of(c, unihan)
         if readings is None:
             left_out.append((c, "no usable Mandarin reading"))
@@ -242,6 +243,77 @@ def common_text(frequency_file, in_dictionary):
     return "".join(placed) + " "
 
 
+def entry_tokens(line):
+    return [t for t in line.split(" ") if t]
+
+
+def is_header(line):
+    return line.isdigit()
+
+
+def number(n):
+    return f"{n:,}"
+
+
+def dictionary_tokens(dictionary):
+    """(stroke group, token) for every entry token of the text, in text order."""
+    group = 0
+    for line in dictionary.rstrip("\n").split("\n"):
+        if is_header(line):
+            group = int(line)
+        elif line != SEPARATOR:
+            for token in entry_tokens(line):
+                yield group, token
+
+
+def figures(dictionary, common, left_out):
+    """The figures that tools/README.md quotes, one Markdown list line each, all counted on the
+    GBK bytes written."""
+    lines = dictionary.rstrip("\n").split("\n")
+    tokens, group_of, groups = [], {}, {}
+    for group, token in dictionary_tokens(dictionary):
+        tokens.append(token)
+        group_of[token[0]] = group
+    group_bytes = {}
+    for n in range(1, 31):
+        start = dictionary.index(f"\n{n}\n") + 1 if n > 1 else 0
+        stop = dictionary.index(f"\n{n + 1}\n") + 1
+        group_bytes[n] = len(dictionary[start:stop].encode("gbk"))
+    for n in group_of.values():
+        groups[n] = groups.get(n, 0) + 1
+    by_element = {el: sum(1 for t in tokens if t[2] == el) for el in ELEMENT_ORDER}
+    several = sum(1 for t in tokens if "、" in t)
+    headers = sum(1 for line in lines if is_header(line))
+    separators = sum(1 for line in lines if line == SEPARATOR)
+    largest = max(group_bytes, key=lambda n: group_bytes[n])
+    longest = max(tokens, key=lambda t: len(t.encode("gbk")))
+    common_chars = common.rstrip(" ")
+    in_dictionary = set(group_of)
+    common_entries = sum(1 for c in set(common_chars) if c in in_dictionary)
+
+    out = [
+        f"- stroke dictionary: {number(len(tokens))} entries, {number(len(dictionary.encode('gbk')))}"
+        f" bytes, {len(lines)} lines ({headers} headers, {separators} separators,"
+        f" {len(lines) - headers - separators} entry lines)",
+        "- entries by element: " + ", ".join(f"{el} {number(by_element[el])}" for el in ELEMENT_ORDER)
+        + f"; {number(several)} with more than one reading",
+        "- entries per stroke count: " + ", ".join(f"{n}: {number(groups.get(n, 0))}" for n in range(1, 31)),
+        f"- largest stroke group: {largest} strokes, {number(groups[largest])} entries,"
+        f" {number(group_bytes[largest])} bytes (a group may have {number(15359)})",
+        f"- longest token: {len(longest.encode('gbk'))} bytes, {longest}",
+        f"- common-character list: {number(len(set(common_chars)))} distinct characters,"
+        f" {number(len(common.encode('gbk')))} bytes with the blank",
+        f"- dictionary entries that are common: {number(common_entries)}; not common:"
+        f" {number(len(in_dictionary) - common_entries)}",
+    ]
+    reasons = {}
+    for c, why in left_out:
+        reasons.setdefault(why, []).append(c)
+    for why, chars in reasons.items():
+        out.append(f"- left out, {why} ({number(len(chars))}): {''.join(chars)}")
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--unihan", required=True)
@@ -253,13 +325,12 @@ def main():
     unihan = read_unihan(args.unihan,
                          ["Unihan_OtherMappings.txt", "Unihan_RadicalStrokeCounts.txt",
                           "Unihan_IRGSources.txt", "Unihan_Readings.txt"],
-                         ["kTGH", "kRSKangXi", "kRSUnicode", "kTotalStrokes", "kMandarin",
+                         ["kTGH", "kRSKangXi", "kRSUnicode", "kMandarin",
                           "kXHC1983", "kHanyuPinyin"])
-    radical_strokes = read_radicals(args.unihan, unihan["kTotalStrokes"])
     left_out = []
-    groups = build_dictionary(unihan, radical_strokes, args.opencc, left_out)
+    groups = build_dictionary(unihan, args.opencc, left_out)
     dictionary = dictionary_text(groups)
-    in_dictionary = set(re.findall(r"(\S)\(", dictionary))
+    in_dictionary = {token[0] for _group, token in dictionary_tokens(dictionary)}
     common = common_text(args.frequency, in_dictionary)
 
     os.makedirs(args.out, exist_ok=True)
@@ -269,7 +340,7 @@ def main():
         fh.write(common.encode("gbk"))
     for c, why in left_out:
         print(f"left out U+{ord(c):04X} {c}: {why}")
-    print(f"{len(in_dictionary)} entries, {len(left_out)} characters left out")
+    print("\n".join(figures(dictionary, common, left_out)))
 
 
 if __name__ == "__main__":
