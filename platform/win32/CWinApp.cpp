@@ -1,0 +1,56 @@
+#include "CWinApp.h"
+
+#include "WindowsApi.h"
+
+namespace {
+CWinApp* g_pApp = nullptr;
+}
+
+CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { g_pApp = this; }
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+int CWinApp::ExitInstance() { return 0; }
+
+void CWinApp::OnHelp() { ++m_nHelpRequests; }
+
+// From the program's own resources (the icon group linked in by windres), at the system's
+// standard icon size. The system owns the icon: it is never destroyed.
+HICON CWinApp::LoadIcon(UINT id) const { return LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id)); }
+
+CWinApp* AfxGetApp() { return g_pApp; }
+
+// The dialog template hosts no embedded controls; the controls draw in the system's look, the
+// visual styles of common controls 6 where the manifest asks for them.
+BOOL AfxEnableControlContainer() { return TRUE; }
+BOOL Enable3dControlsStatic() { return TRUE; }
+
+// Windows has 宋体 and Arial itself.
+void AfxInstallFontSubstitutes() {}
+
+int AfxWinMain(int, char**)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return 1;
+    if (!app->InitInstance())
+        return app->ExitInstance();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    app->ExitInstance();
+    return static_cast<int>(message.wParam);
+}
