@@ -1,3 +1,9 @@
 #include "CWinApp.h"
+#include "CommandLine.h"
 
-int main(int argc, char** argv) { return AfxWinMain(argc, argv); }
+int main(int argc, char** argv)
+{
+    if (std::optional<int> status = HandleCommandLine(argc, argv))
+        return *status;
+    return AfxWinMain(argc, argv);
+}

@@ -84,7 +84,7 @@ int AfxWinMain(int argc, char** argv)
         QString number = QStringFromGbk(version->productVersion);
         QApplication::setApplicationVersion(number.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
     }
-    QApplication::setDesktopFileName(QStringLiteral("vuvuvive"));
+    QApplication::setDesktopFileName(QStringLiteral(VUVU_APP_ID));
 
     CWinApp* app = AfxGetApp();
     if (!app)

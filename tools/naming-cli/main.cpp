@@ -1,5 +1,6 @@
 // naming-cli: the naming tool without its window, for scripts and batch checks.
 //   naming-cli [--gbk] [ACTION...]      actions from the arguments, or one per line on stdin
+//   naming-cli --help | --version
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@ namespace {
 
 const char kUsage[] =
     "usage: naming-cli [--gbk] [ACTION...]\n"
+    "       naming-cli --help | --version\n"
     "Runs the actions in order, from the arguments or, without any, one per line from standard input:\n"
     "  type FIELD TEXT   FIELD's text becomes TEXT (UTF-8) and its change handler runs\n"
     "  clear FIELD       the same with the empty text\n"
@@ -27,13 +29,23 @@ int main(int argc, char** argv)
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
     CliSession::Output output = CliSession::Output::Utf8;
-    if (!args.empty() && (args.front() == "--help" || args.front() == "-h")) {
-        std::cout << kUsage;
-        return 0;
-    }
-    if (!args.empty() && args.front() == "--gbk") {
-        output = CliSession::Output::Gbk;
+    // Options come before the first action; an action never starts with '-'.
+    while (!args.empty() && args.front().starts_with('-')) {
+        const std::string option = args.front();
         args.erase(args.begin());
+        if (option == "--help" || option == "-h") {
+            std::cout << kUsage << std::flush;
+            return std::cout ? 0 : 1;
+        }
+        if (option == "--version") {
+            std::cout << "naming-cli " VUVU_VERSION "\n" << std::flush;
+            return std::cout ? 0 : 1;
+        }
+        if (option != "--gbk") {
+            std::cerr << "naming-cli: unknown option '" << option << "'\n" << kUsage;
+            return 2;
+        }
+        output = CliSession::Output::Gbk;
     }
     CliSession session(output);
     auto run = [&](const std::string& action) { return session.Run(action, std::cout, std::cerr); };

@@ -1,0 +1,24 @@
+# What the installed program and its Debian package say about themselves, each written once here.
+# tools/package builds the .deb from an install of this tree (packaging/make-deb).
+include(GNUInstallDirs)
+
+set(VUVU_APP_ID "io.github.vuvuvive" CACHE STRING
+    "The component id: names the desktop entry, the metainfo and the icon")
+set(VUVU_MAINTAINER "vuvuvive developers <vuvuvive@users.noreply.github.com>" CACHE STRING
+    "The Debian package's maintainer, a name and an address")
+set(VUVU_HOMEPAGE "https://github.com/vuvuvive" CACHE STRING "The project's web page")
+set(VUVU_DEB_REVISION 1)
+set(VUVU_DEB_VERSION "${PROJECT_VERSION}-${VUVU_DEB_REVISION}")
+
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/naming-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(VUVU_BUILD_GUI)
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/vuvuvive.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+# The package's control and changelog, for make-deb.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/control.in
+               ${CMAKE_BINARY_DIR}/packaging/debian/control @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/changelog.in
+               ${CMAKE_BINARY_DIR}/packaging/debian/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/debian/copyright.in
+               ${CMAKE_BINARY_DIR}/packaging/debian/copyright @ONLY)
