@@ -6,7 +6,7 @@ BEGIN_MESSAGE_MAP(CNamingApp, CWinApp)
     ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
-CNamingApp::CNamingApp() : CWinApp(nullptr) {}
+CNamingApp::CNamingApp() = default;
 
 BOOL CNamingApp::InitInstance()
 {

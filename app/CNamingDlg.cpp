@@ -2,6 +2,7 @@
 
 #include "CWinApp.h"
 #include "EntryHandlers.h"
+#include "FormControls.h"
 #include "HelpText.h"
 #include "Query.h"
 #include "resource.h"
@@ -55,13 +56,8 @@ CNamingDlg::CNamingDlg(CWnd* parent)
 void CNamingDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_SURNAME, m_form.m_strSurname);
-    DDX_Text(pDX, IDC_GIVEN1, m_form.m_strGiven1);
-    DDX_Text(pDX, IDC_GIVEN2, m_form.m_strGiven2);
-    DDX_Text(pDX, IDC_RESULT, m_form.m_strResult);
-    DDX_Text(pDX, IDC_SURNAME_INFO, m_form.m_strSurnameInfo);
-    DDX_Text(pDX, IDC_GIVEN1_INFO, m_form.m_strGiven1Info);
-    DDX_Text(pDX, IDC_GIVEN2_INFO, m_form.m_strGiven2Info);
+    for (const FormControl& control : kFormControls)
+        DDX_Text(pDX, control.id, m_form.*control.text);
 }
 
 BOOL CNamingDlg::OnInitDialog()

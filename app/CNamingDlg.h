@@ -10,7 +10,6 @@ public:
     ~CNamingDlg() override = default;
 
     const NamingForm& Form() const { return m_form; }
-    HICON Icon() const { return m_hIcon; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

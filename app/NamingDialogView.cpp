@@ -1,13 +1,15 @@
 #include "NamingDialogView.h"
 
-bool NamingDialogView::IsChecked(int controlId) const
+#include "resource.h"
+
+bool NamingDialogView::IsDoubleNameTicked() const
 {
-    CWnd* control = m_dialog.GetDlgItem(controlId);
-    return control && control->SendMessage(BM_GETCHECK) != 0;
+    CWnd* box = m_dialog.GetDlgItem(IDC_DOUBLE_NAME);
+    return box && box->SendMessage(BM_GETCHECK) != 0;
 }
 
-void NamingDialogView::EnableControl(int controlId, bool enable)
+void NamingDialogView::EnableGiven2(bool enable)
 {
-    if (CWnd* control = m_dialog.GetDlgItem(controlId))
-        control->EnableWindow(enable ? TRUE : FALSE);
+    if (CWnd* field = m_dialog.GetDlgItem(IDC_GIVEN2))
+        field->EnableWindow(enable ? TRUE : FALSE);
 }

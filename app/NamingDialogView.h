@@ -9,8 +9,8 @@ public:
 
     void ReadForm() override { m_dialog.UpdateData(TRUE); }
     void WriteForm() override { m_dialog.UpdateData(FALSE); }
-    bool IsChecked(int controlId) const override;
-    void EnableControl(int controlId, bool enable) override;
+    bool IsDoubleNameTicked() const override;
+    void EnableGiven2(bool enable) override;
 
 private:
     CDialog& m_dialog;

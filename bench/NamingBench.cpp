@@ -113,8 +113,8 @@ class NullView : public NamingView {
 public:
     void ReadForm() override {}
     void WriteForm() override {}
-    bool IsChecked(int) const override { return true; }
-    void EnableControl(int, bool) override {}
+    bool IsDoubleNameTicked() const override { return true; }
+    void EnableGiven2(bool) override {}
 };
 
 void BM_QueryLongestList(benchmark::State& state)

@@ -12,6 +12,8 @@ public:
     // member (under 256 bytes) is left untouched. Notifications raised meanwhile are dropped.
     virtual void WriteForm() = 0;
 
-    virtual bool IsChecked(int controlId) const = 0;
-    virtual void EnableControl(int controlId, bool enable) = 0;
+    // Whether the 复名 box is ticked, asked of the box itself, not of the form.
+    virtual bool IsDoubleNameTicked() const = 0;
+    // Enables or disables the second given field.
+    virtual void EnableGiven2(bool enable) = 0;
 };

@@ -9,6 +9,7 @@
 #include "CWnd.h"
 #include "Resources.h"
 
+// The backend's window of one dialog; each backend defines it.
 class DialogWindow;
 
 class CDialog : public CWnd {
@@ -27,14 +28,12 @@ public:
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
     CWnd* GetDlgItem(int id) const;
 
-    // What the window reports to the dialog: a command of a control, a key's command, a paint,
-    // a control about to be drawn.
+    // What the backend's window reports to the dialog (CDialog.cpp, shared by every backend): a
+    // command of a control or of a key, a paint, a control about to be drawn.
     void DispatchCommand(int id, UINT code);
     void DispatchPaint();
     COLORREF DispatchCtlColor(CWnd* control, UINT ctlColor);
-    HCURSOR DispatchQueryDragIcon();
-
-    const DialogTemplate& Template() const { return *m_pTemplate; }
+    HCURSOR DispatchQueryDragIcon();  // nullptr when the map has no WM_QUERYDRAGICON entry
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -56,6 +55,5 @@ private:
     std::map<int, std::unique_ptr<CWnd>> m_controls;
     std::vector<std::unique_ptr<CWnd>> m_unnamedControls;
     bool m_bExchanging = false;
-    bool m_bDefaultPaint = false;
     int m_nResult = 0;
 };

@@ -8,30 +8,23 @@ class CWnd;
 
 class CWinApp : public CCmdTarget {
 public:
-    explicit CWinApp(const char* appName = nullptr);
+    CWinApp();
     ~CWinApp() override;
 
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
     HICON LoadIcon(UINT id) const;
-    // The standard help command. There is no help file: the program's help is its own 帮助.
+    // The handler of the standard help command (ID_HELP), for an application's map. There is no
+    // help file, so it shows nothing: the program's help is its own 帮助 button.
     void OnHelp();
-    int HelpRequests() const { return m_nHelpRequests; }
 
     CWnd* m_pMainWnd = nullptr;
-    const char* m_pszAppName;
-
-protected:
-    static const AFX_MSGMAP* GetThisMessageMap();
-    const AFX_MSGMAP* GetMessageMap() const override;
-
-private:
-    int m_nHelpRequests = 0;
 };
 
 CWinApp* AfxGetApp();
-// Qt's widgets host no embedded controls and draw their own look: both only succeed.
+// The start-up steps of the framework's look; the Qt backend needs neither (its widgets host no
+// embedded controls and draw their own look), so both only succeed there.
 BOOL AfxEnableControlContainer();
 BOOL Enable3dControlsStatic();
 

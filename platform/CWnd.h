@@ -16,14 +16,14 @@ public:
     int GetDlgCtrlID() const { return m_nID; }
 
     BOOL EnableWindow(BOOL enable = TRUE);  // returns TRUE when it was disabled before
-    BOOL IsWindowEnabled() const;
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
 
     void SetWindowText(const char* text);
     void GetWindowText(CString& text) const;
 
-    // BM_GETCHECK, BM_SETCHECK, WM_SETFONT, WM_SETICON, WM_ICONERASEBKGND.
+    // BM_GETCHECK, BM_SETCHECK, WM_SETFONT, WM_SETICON and WM_ICONERASEBKGND; any other message
+    // is ignored and gives 0.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     void SetFont(CFont* font, BOOL redraw = TRUE);
     HICON SetIcon(HICON icon, BOOL bigIcon);

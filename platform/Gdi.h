@@ -13,7 +13,8 @@ struct CRect {
 };
 
 // A font by the creation parameters of the Windows API; the face names of Windows fonts are
-// mapped to the fonts of this system.
+// mapped to the fonts of this system. The Qt backend takes the height, weight, italic, underline,
+// strike-out and face; the width is the font's own (the program asks for 0).
 class CFont {
 public:
     CFont();

@@ -18,7 +18,6 @@ constexpr UINT ES_AUTOHSCROLL = 0x0080;
 constexpr UINT ES_READONLY = 0x0800;
 constexpr UINT BS_PUSHBUTTON = 0x0000;
 constexpr UINT BS_AUTOCHECKBOX = 0x0003;
-constexpr UINT WS_DISABLED = 0x08000000;
 
 struct ControlTemplate {
     int id;

@@ -67,7 +67,6 @@ int GetSystemMetrics(int index);
 constexpr int FW_NORMAL = 400;
 constexpr int FW_SEMIBOLD = 600;
 constexpr UINT ANSI_CHARSET = 0;
-constexpr UINT DEFAULT_CHARSET = 1;
 constexpr UINT OUT_DEFAULT_PRECIS = 0;
 constexpr UINT CLIP_DEFAULT_PRECIS = 0;
 constexpr UINT DEFAULT_QUALITY = 0;

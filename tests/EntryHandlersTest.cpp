@@ -3,8 +3,8 @@
 #include <string>
 
 #include "CharacterFields.h"
+#include "FormControls.h"
 #include "MemoryDialog.h"
-#include "resource.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ TEST(EntryHandlers, EachFieldAcceptsOrRefusesWhatIsTyped)
         {"，", "请输入常用汉字", "", 0},
         {std::string("孙").substr(0, 1), "请输入常用汉字", "", 0},
     };
-    for (const CharacterFieldInfo& field : kCharacterFields) {
+    for (const CharacterField& field : g_CharacterFields) {
         for (const Case& c : cases) {
             MemoryDialog dialog;
-            dialog.Type(field.id, c.typed);
+            dialog.Type(TextControlOf(field), c.typed);
             const NamingForm& form = dialog.Form();
             const char* info = c.info ? c.info : field.emptyText;
-            EXPECT_EQ(dialog.ControlText(field.infoId), info) << field.name << " <- " << c.typed;
-            EXPECT_EQ(dialog.ControlText(field.id), c.textAfter) << field.name << " <- " << c.typed;
+            EXPECT_EQ(dialog.ControlText(InfoControlOf(field)), info) << field.name << " <- " << c.typed;
+            EXPECT_EQ(dialog.ControlText(TextControlOf(field)), c.textAfter) << field.name << " <- " << c.typed;
             EXPECT_EQ(form.*field.text, c.textAfter);
             EXPECT_EQ(form.*field.strokes, c.strokes) << field.name << " <- " << c.typed;
         }
@@ -112,15 +112,15 @@ TEST(EntryHandlers, DoubleNameBoxKeepsAFilledSecondField)
 TEST(EntryHandlers, OpeningStateIsWhatTheHandlersWouldGive)
 {
     MemoryDialog opened;
-    for (const CharacterFieldInfo& field : kCharacterFields) {
+    for (const CharacterField& field : g_CharacterFields) {
         MemoryDialog typed;
-        std::string text = opened.ControlText(field.id);
-        typed.Type(field.id, "");
-        typed.Type(field.id, text);
-        EXPECT_EQ(typed.ControlText(field.infoId), opened.ControlText(field.infoId)) << field.name;
+        std::string text = opened.ControlText(TextControlOf(field));
+        typed.Type(TextControlOf(field), "");
+        typed.Type(TextControlOf(field), text);
+        EXPECT_EQ(typed.ControlText(InfoControlOf(field)), opened.ControlText(InfoControlOf(field))) << field.name;
         EXPECT_EQ(typed.Form().*field.strokes, opened.Form().*field.strokes) << field.name;
     }
-    EXPECT_TRUE(opened.IsChecked(IDC_DOUBLE_NAME));
+    EXPECT_TRUE(opened.IsDoubleNameTicked());
     EXPECT_TRUE(opened.Form().m_bDoubleName);
     EXPECT_EQ(opened.ControlText(IDC_RESULT), "");
 }

@@ -1,3 +1,4 @@
+// The application object's start-up over Qt, its icons and fonts.
 #include "CWinApp.h"
 
 #include <QApplication>
@@ -12,8 +13,6 @@
 
 namespace {
 
-CWinApp* g_pApp = nullptr;
-
 // Icons live until the window system goes down.
 std::map<UINT, std::unique_ptr<QIcon>>& IconCache()
 {
@@ -24,23 +23,6 @@ std::map<UINT, std::unique_ptr<QIcon>>& IconCache()
 void ReleaseIcons() { IconCache().clear(); }
 
 } // namespace
-
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { g_pApp = this; }
-
-CWinApp::~CWinApp()
-{
-    if (g_pApp == this)
-        g_pApp = nullptr;
-}
-
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_HELP, OnHelp)
-END_MESSAGE_MAP()
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::OnHelp() { ++m_nHelpRequests; }
 
 HICON CWinApp::LoadIcon(UINT id) const
 {
@@ -64,7 +46,6 @@ HICON CWinApp::LoadIcon(UINT id) const
     return handle;
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
 BOOL AfxEnableControlContainer() { return TRUE; }
 BOOL Enable3dControlsStatic() { return TRUE; }
 

@@ -24,8 +24,6 @@ BOOL CWnd::EnableWindow(BOOL enable)
     return wasDisabled;
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && WidgetOf(m_hWnd)->isEnabled(); }
-
 BOOL CWnd::IsIconic() const { return m_hWnd && WidgetOf(m_hWnd)->isMinimized(); }
 
 void CWnd::GetClientRect(CRect* rect) const
@@ -94,6 +92,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
             w->setWindowIcon(*icon);
         return 0;
     default:
+        // WM_ICONERASEBKGND: Qt has painted the dialog's background before its paint handler runs.
         return 0;
     }
 }

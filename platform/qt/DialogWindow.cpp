@@ -126,7 +126,6 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& t)
     }
     }
     widget->setFocusPolicy((t.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setEnabled(!(t.style & WS_DISABLED));
     return widget;
 }
 

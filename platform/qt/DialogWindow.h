@@ -20,8 +20,6 @@ public:
     QWidget* ControlAt(std::size_t index) const { return m_controlsInOrder.at(index); }
     // The pixel rectangle of a rectangle in dialog units.
     QRect MapDialogRect(int x, int y, int cx, int cy) const;
-    int BaseUnitX() const { return m_nBaseUnitX; }
-    int BaseUnitY() const { return m_nBaseUnitY; }
 
     // Couples a window's CWnd, so that its drawing asks the dialog for its text colour.
     void BindControl(QWidget* widget, CWnd* control);

@@ -17,7 +17,7 @@ int GetSystemMetrics(int index)
 CFont::CFont() = default;
 CFont::~CFont() = default;
 
-BOOL CFont::CreateFont(int height, int width, int, int, int weight, BOOL italic, BOOL underline, BOOL strikeOut,
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL underline, BOOL strikeOut,
                        UINT, UINT, UINT, UINT, UINT, const char* faceName)
 {
     auto impl = std::make_unique<Impl>();
@@ -38,8 +38,6 @@ BOOL CFont::CreateFont(int height, int width, int, int, int weight, BOOL italic,
                 font.setPixelSize(std::max(1, (target * target + cell / 2) / cell));
         }
     }
-    if (width > 0)
-        font.setStretch(std::clamp(width * 100 / std::max(1, QFontMetrics(font).averageCharWidth()), 1, 4000));
     m_pImpl = std::move(impl);
     return TRUE;
 }

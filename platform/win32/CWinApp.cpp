@@ -1,33 +1,11 @@
+// The application object's start-up over Win32 and its icons.
 #include "CWinApp.h"
 
 #include "WindowsApi.h"
 
-namespace {
-CWinApp* g_pApp = nullptr;
-}
-
-CWinApp::CWinApp(const char* appName) : m_pszAppName(appName) { g_pApp = this; }
-
-CWinApp::~CWinApp()
-{
-    if (g_pApp == this)
-        g_pApp = nullptr;
-}
-
-BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
-    ON_COMMAND(ID_HELP, OnHelp)
-END_MESSAGE_MAP()
-
-BOOL CWinApp::InitInstance() { return TRUE; }
-int CWinApp::ExitInstance() { return 0; }
-
-void CWinApp::OnHelp() { ++m_nHelpRequests; }
-
 // From the program's own resources (the icon group linked in by windres), at the system's
 // standard icon size. The system owns the icon: it is never destroyed.
 HICON CWinApp::LoadIcon(UINT id) const { return LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id)); }
-
-CWinApp* AfxGetApp() { return g_pApp; }
 
 // The dialog template hosts no embedded controls; the controls draw in the system's look, the
 // visual styles of common controls 6 where the manifest asks for them.

@@ -4,17 +4,15 @@
 #include <cstdlib>
 
 #include "FormInvariants.h"
-#include "resource.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    static const int fields[] = {IDC_SURNAME, IDC_GIVEN1, IDC_GIVEN2};
     MemoryDialog dialog;
     if (data[0] & 0x80)
         dialog.SetDoubleName(false);
-    dialog.Type(fields[data[0] % 3], std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    dialog.Type(TextControlOf(g_CharacterFields[data[0] % 3]), std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     std::string fault = CheckFormInvariants(dialog);
     if (fault.empty())
         fault = QueryAndCheck(dialog);

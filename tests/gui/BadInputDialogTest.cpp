@@ -5,20 +5,20 @@
 
 #include "BadInputCases.h"
 #include "DialogFixture.h"
+#include "FormControls.h"
 
 namespace {
 
-const int kFields[][2] = {{IDC_SURNAME, IDC_SURNAME_INFO}, {IDC_GIVEN1, IDC_GIVEN1_INFO}, {IDC_GIVEN2, IDC_GIVEN2_INFO}};
-
 TEST_F(DialogTest, EachFieldRefusesOrKeepsWhatIsCommitted)
 {
-    for (const auto& field : kFields) {
+    for (const CharacterField& field : g_CharacterFields) {
+        int id = TextControlOf(field), infoId = InfoControlOf(field);
         for (const BadInputCase& c : kBadInputCases) {
-            Edit(field[0])->clear();
-            Commit(field[0], QString::fromUtf16(c.text));
+            Edit(id)->clear();
+            Commit(id, QString::fromUtf16(c.text));
             QString text = QString::fromUtf16(c.text);
-            EXPECT_EQ(Text(field[1]), QString::fromUtf16(c.info)) << field[0] << " <- " << text.toStdString();
-            EXPECT_EQ(Text(field[0]), c.kept ? text : QString()) << field[0] << " <- " << text.toStdString();
+            EXPECT_EQ(Text(infoId), QString::fromUtf16(c.info)) << id << " <- " << text.toStdString();
+            EXPECT_EQ(Text(id), c.kept ? text : QString()) << id << " <- " << text.toStdString();
         }
     }
     EXPECT_EQ(m_dialog->Form().m_nSurnameStrokes, 0);

@@ -1,18 +1,18 @@
 #include "FormInvariants.h"
 
 #include "CharacterFields.h"
+#include "FormControls.h"
 #include "StrokeDict.h"
-#include "resource.h"
 
 namespace {
 
-std::string CheckField(const MemoryDialog& dialog, const CharacterFieldInfo& f)
+std::string CheckField(const MemoryDialog& dialog, const CharacterField& f)
 {
     const NamingForm& form = dialog.Form();
     const CString& text = form.*f.text;
     int strokes = form.*f.strokes;
     std::string name = f.name;
-    if (dialog.ControlText(f.id) != text.Bytes() || dialog.ControlText(f.infoId) != (form.*f.info).Bytes())
+    if (dialog.ControlText(TextControlOf(f)) != text.Bytes() || dialog.ControlText(InfoControlOf(f)) != (form.*f.info).Bytes())
         return name + ": the controls do not show the form";
     if (text.IsEmpty())
         return strokes == 0 || strokes == 31 ? "" : name + ": empty with count " + std::to_string(strokes);
@@ -33,13 +33,13 @@ std::string CheckField(const MemoryDialog& dialog, const CharacterFieldInfo& f)
 
 std::string CheckFormInvariants(const MemoryDialog& dialog)
 {
-    for (const CharacterFieldInfo& f : kCharacterFields)
+    for (const CharacterField& f : g_CharacterFields)
         if (std::string fault = CheckField(dialog, f); !fault.empty())
             return fault;
     const NamingForm& form = dialog.Form();
     if (dialog.ControlText(IDC_RESULT) != form.m_strResult.Bytes())
         return "the result box does not show the result";
-    if (dialog.IsChecked(IDC_DOUBLE_NAME) != form.m_bDoubleName || dialog.IsEnabled(IDC_GIVEN2) != form.m_bDoubleName)
+    if (dialog.IsDoubleNameTicked() != form.m_bDoubleName || dialog.IsEnabled(IDC_GIVEN2) != form.m_bDoubleName)
         return "复名 box, flag and second field disagree";
     return "";
 }
@@ -73,29 +73,29 @@ std::string DictionaryCharacter(unsigned index)
 
 std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size, long* actions)
 {
-    static const int fields[] = {IDC_SURNAME, IDC_GIVEN1, IDC_GIVEN2};
     std::size_t i = 0;
     auto next = [&]() -> unsigned { return i < size ? data[i++] : 0; };
+    auto field = [&] { return TextControlOf(g_CharacterFields[next() % 3]); };
     while (i < size) {
         unsigned op = next() % 6;
         std::string fault;
         switch (op) {
         case 0: {
-            int field = fields[next() % 3];
+            int target = field();
             std::size_t length = next() % 8;
             std::string text;
             for (std::size_t k = 0; k < length && i < size; ++k)
                 text += static_cast<char>(next());
-            dialog.Type(field, text);
+            dialog.Type(target, text);
             break;
         }
-        case 1: dialog.Type(fields[next() % 3], ""); break;
+        case 1: dialog.Type(field(), ""); break;
         case 2: dialog.SetDoubleName(next() % 2 == 1); break;
         case 3: fault = QueryAndCheck(dialog); break;
         case 4: dialog.ClickHelp(); break;
         default: {
-            int field = fields[next() % 3];
-            dialog.Type(field, DictionaryCharacter(next() << 8 | next()));
+            int target = field();
+            dialog.Type(target, DictionaryCharacter(next() << 8 | next()));
             break;
         }
         }

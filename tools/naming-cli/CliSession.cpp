@@ -3,22 +3,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "CharacterFields.h"
+#include "FormControls.h"
 #include "GbkText.h"
-#include "resource.h"
 
 namespace {
-
-std::optional<int> FieldId(std::string_view name)
-{
-    if (name == "surname")
-        return IDC_SURNAME;
-    if (name == "given1")
-        return IDC_GIVEN1;
-    if (name == "given2")
-        return IDC_GIVEN2;
-    return std::nullopt;
-}
 
 std::string Escaped(std::string_view text)
 {
@@ -55,7 +47,7 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
             return false;
         }
         auto [fieldName, text] = SplitWord(*rest);
-        std::optional<int> field = FieldId(fieldName);
+        const CharacterField* field = FindCharacterField(fieldName);
         if (!field) {
             err << "naming-cli: unknown field '" << fieldName << "' (surname, given1 or given2)\n";
             return false;
@@ -69,11 +61,11 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
             err << "naming-cli: the text for " << fieldName << " is not UTF-8\n";
             return false;
         }
-        if (!m_dialog.IsEnabled(*field)) {
+        if (!m_dialog.IsEnabled(TextControlOf(*field))) {
             err << "naming-cli: " << fieldName << " is disabled while double is off\n";
             return false;
         }
-        m_dialog.Type(*field, *gbk);
+        m_dialog.Type(TextControlOf(*field), *gbk);
         return true;
     }
     if (verb == "double" && rest && (*rest == "on" || *rest == "off")) {
@@ -115,19 +107,14 @@ void CliSession::Print(std::ostream& out, std::string_view gbk) const
 void CliSession::Show(std::ostream& out) const
 {
     const NamingForm& f = m_dialog.Form();
-    const std::pair<const char*, std::string> rows[] = {
-        {"double", f.m_bDoubleName ? "on" : "off"},
-        {"surname", std::string(f.m_strSurname.Bytes())},
-        {"given1", std::string(f.m_strGiven1.Bytes())},
-        {"given2", std::string(f.m_strGiven2.Bytes())},
-        {"result", std::string(f.m_strResult.Bytes())},
-        {"surname_info", std::string(f.m_strSurnameInfo.Bytes())},
-        {"given1_info", std::string(f.m_strGiven1Info.Bytes())},
-        {"given2_info", std::string(f.m_strGiven2Info.Bytes())},
-        {"surname_strokes", std::to_string(f.m_nSurnameStrokes)},
-        {"given1_strokes", std::to_string(f.m_nGiven1Strokes)},
-        {"given2_strokes", std::to_string(f.m_nGiven2Strokes)},
-    };
+    std::vector<std::pair<std::string, std::string>> rows = {{"double", f.m_bDoubleName ? "on" : "off"}};
+    for (const CharacterField& field : g_CharacterFields)
+        rows.emplace_back(field.name, (f.*field.text).Bytes());
+    rows.emplace_back("result", f.m_strResult.Bytes());
+    for (const CharacterField& field : g_CharacterFields)
+        rows.emplace_back(std::string(field.name) + "_info", (f.*field.info).Bytes());
+    for (const CharacterField& field : g_CharacterFields)
+        rows.emplace_back(std::string(field.name) + "_strokes", std::to_string(f.*field.strokes));
     for (const auto& [key, value] : rows) {
         out << key << '\t';
         Print(out, Escaped(value));

@@ -11,7 +11,7 @@ void DDX_Text(CDataExchange* pDX, int controlId, CString& value)
         control->GetWindowText(value);
         return;
     }
-    if (value.GetLength() < kDdxCompareLimit) {
+    if (value.Bytes().size() < kDdxCompareLimit) {
         CString current;
         control->GetWindowText(current);
         if (current == value)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "FormControls.h"
 #include "NamingForm.h"
 #include "NamingView.h"
 
@@ -29,8 +30,8 @@ public:
 
     void ReadForm() override;
     void WriteForm() override;
-    bool IsChecked(int controlId) const override;
-    void EnableControl(int controlId, bool enable) override;
+    bool IsDoubleNameTicked() const override;
+    void EnableGiven2(bool enable) override;
 
 private:
     void SetControlText(int controlId, std::string_view text);
@@ -38,8 +39,8 @@ private:
     static int ExchangeIndex(int controlId);  // -1 for a control that is not exchanged
 
     NamingForm m_form;
-    std::array<std::string, 7> m_texts;  // the exchanged controls, in the order of the exchange
-    bool m_bDoubleNameChecked = false;
+    std::array<std::string, std::size(kFormControls)> m_texts;  // in the order of the exchange
+    bool m_bDoubleNameTicked = false;
     bool m_bGiven2Enabled = true;
     bool m_bLocked = false;
 };

@@ -1,23 +1,8 @@
 #include "EntryHandlers.h"
 
 #include "StrokeDict.h"
-#include "resource.h"
 
 namespace {
-
-struct CharacterField {
-    CString NamingForm::*text;
-    CString NamingForm::*info;
-    int NamingForm::*strokes;
-    const char* emptyText;
-};
-
-const CharacterField kSurname = {&NamingForm::m_strSurname, &NamingForm::m_strSurnameInfo,
-                                 &NamingForm::m_nSurnameStrokes, "不可为空"};
-const CharacterField kGiven1 = {&NamingForm::m_strGiven1, &NamingForm::m_strGiven1Info,
-                                &NamingForm::m_nGiven1Strokes, "未取"};
-const CharacterField kGiven2 = {&NamingForm::m_strGiven2, &NamingForm::m_strGiven2Info,
-                                &NamingForm::m_nGiven2Strokes, "未取"};
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -60,6 +45,8 @@ void CheckField(NamingForm& form, const CharacterField& field)
     info = description;  // the format "%s": the buffer's text as it stands
 }
 
+} // namespace
+
 void OnChangeField(NamingForm& form, NamingView& view, const CharacterField& field)
 {
     view.ReadForm();
@@ -67,16 +54,14 @@ void OnChangeField(NamingForm& form, NamingView& view, const CharacterField& fie
     view.WriteForm();
 }
 
-} // namespace
-
-void OnChangeSurname(NamingForm& form, NamingView& view) { OnChangeField(form, view, kSurname); }
-void OnChangeGiven1(NamingForm& form, NamingView& view) { OnChangeField(form, view, kGiven1); }
-void OnChangeGiven2(NamingForm& form, NamingView& view) { OnChangeField(form, view, kGiven2); }
+void OnChangeSurname(NamingForm& form, NamingView& view) { OnChangeField(form, view, SurnameField()); }
+void OnChangeGiven1(NamingForm& form, NamingView& view) { OnChangeField(form, view, Given1Field()); }
+void OnChangeGiven2(NamingForm& form, NamingView& view) { OnChangeField(form, view, Given2Field()); }
 
 void OnDoubleName(NamingForm& form, NamingView& view)
 {
-    bool checked = view.IsChecked(IDC_DOUBLE_NAME);
-    view.EnableControl(IDC_GIVEN2, checked);
+    bool checked = view.IsDoubleNameTicked();
+    view.EnableGiven2(checked);
     form.m_bDoubleName = checked;
     if (!form.m_strGiven2.IsEmpty())
         return;

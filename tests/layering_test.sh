@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The layers include one way: data, chardata, engine, then headless, platform and res, then the
+# front ends over them (app, naming-cli). Only platform/qt sees Qt, only platform/win32 sees
+# windows.h, and nothing below the front ends knows the ids of the dialog's controls.
+set -u
+root=$1
+cd "$root" || exit 1
+declare -A rank=([chardata]=1 [engine]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [tools/naming-cli]=4)
+fail=0
+complain() { echo "FAIL: $*"; fail=1; }
+
+# The layer of a header the sources include, by where it is.
+declare -A home
+for dir in "${!rank[@]}"; do
+  for header in "$dir"/*.h "$dir"/*.h.in; do
+    [[ -e $header ]] && home[$(basename "${header%.in}")]=$dir
+  done
+done
+
+for dir in "${!rank[@]}"; do
+  for file in "$dir"/*.h "$dir"/*.cpp "$dir"/qt/*.h "$dir"/qt/*.cpp "$dir"/win32/*.h "$dir"/win32/*.cpp; do
+    [[ -e $file ]] || continue
+    while read -r header; do
+      target=${home[$header]:-}
+      [[ -z $target ]] && continue
+      (( rank[$target] <= rank[$dir] )) || complain "$file includes $header of $target, a higher layer"
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  done
+done
+
+for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp chardata engine headless platform res app tools/naming-cli); do
+  [[ $file == platform/qt/* ]] || complain "$file includes Qt"
+done
+for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine headless platform res app tools/naming-cli); do
+  [[ $file == platform/win32/* ]] || complain "$file includes windows.h"
+done
+for file in $(grep -l -E '\bIDC_|resource\.h' -r chardata engine); do
+  complain "$file knows the ids of the dialog's controls"
+done
+
+[[ $fail -eq 0 ]] && echo "layering: every include runs down"
+exit $fail
