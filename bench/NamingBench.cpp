@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchVerdict.h"
 #include "CNamingApp.h"
 #include "CNamingDlg.h"
 #include "CandidateLists.h"
@@ -21,6 +22,7 @@
 #include "Query.h"
 #include "ReferenceList.h"
 #include "ReportBuffer.h"
+#include "RobustnessBench.h"
 #include "GbkText.h"
 #include "StrokeDict.h"
 #include "resource.h"
@@ -244,12 +246,6 @@ double WindowStartMs(int runs)
     return Median(ms);
 }
 
-void Verdict(const char* name, double measured, const char* op, double limit)
-{
-    bool ok = std::string(op) == "<=" ? measured <= limit : measured >= limit;
-    std::printf("target %s %.3g %s%g %s\n", name, measured, op, limit, ok ? "ok" : "FAIL");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -271,6 +267,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("reference_longest_list", BM_ReferenceLongestList);
     benchmark::RegisterBenchmark("query_double_name", BM_QueryDoubleName);
     benchmark::RegisterBenchmark("query_length_fails", BM_QueryLengthCheckFails);
+    RegisterRobustnessBenchmarks();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -288,5 +285,6 @@ int main(int argc, char** argv)
     Verdict("length_check_ms", reporter.Ns("query_length_fails") / 1e6, "<=", 1);
     Verdict("window_query_ms", windowQuery, "<=", 30);
     Verdict("window_start_ms", windowStart, "<=", 300);
+    PrintRobustnessVerdicts([&](const std::string& name) { return reporter.Ns(name); });
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# naming-bench runs to its end and gives a verdict line for each of its eight targets.
+# naming-bench runs to its end and every target it prints is a well-formed verdict line.
 set -u
 out=$("$1" --benchmark_min_time=0.001) || { echo "naming-bench failed"; exit 1; }
-verdicts=$(grep -c -E '^target [a-z_]+ [0-9.e+-]+ (<=|>=)[0-9.]+ (ok|FAIL)$' <<< "$out")
+targets=$(grep -c '^target ' <<< "$out")
+verdicts=$(grep -c -E '^target [a-z0-9_]+ [0-9.e+-]+ (<=|>=)[0-9.]+ (ok|FAIL)$' <<< "$out")
 echo "$out" | grep '^target'
-[[ $verdicts -eq 8 ]] || { echo "expected 8 verdict lines, got $verdicts"; exit 1; }
+[[ $targets -ge 8 && $verdicts -eq $targets ]] || { echo "malformed verdicts: $verdicts of $targets lines"; exit 1; }
