@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <stdexcept>
 
 void CString::Format(const char* format, ...)
 {
@@ -27,4 +28,10 @@ void CString::Format(const char* format, ...)
     std::vsnprintf(text.data(), text.size() + 1, format, again);
     va_end(again);
     m_bytes = std::move(text);
+}
+
+void CString::ThrowTooLong(std::size_t length)
+{
+    throw std::length_error("a text of " + std::to_string(length) + " bytes is longer than a CString holds (" +
+                            std::to_string(kMaxLength) + ")");
 }

@@ -1,24 +1,30 @@
 #pragma once
 // The texts of the form: GBK byte strings whose length is counted in bytes.
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 class CString {
 public:
+    // The longest text: its length must fit the int that GetLength gives. A longer one is
+    // refused with std::length_error, never cut.
+    static constexpr std::size_t kMaxLength = INT_MAX;
+
     CString() = default;
-    CString(const char* text) : m_bytes(text ? text : "") {}
-    CString(const char* bytes, std::size_t count) : m_bytes(bytes, count) {}
-    CString(std::string bytes) : m_bytes(std::move(bytes)) {}
+    CString(const char* text) : m_bytes(Checked(text ? text : "")) {}
+    CString(const char* bytes, std::size_t count) : m_bytes(Checked(std::string_view(bytes, count))) {}
+    CString(std::string bytes) : m_bytes((Checked(bytes), std::move(bytes))) {}
 
     CString& operator=(const char* text)
     {
-        m_bytes = text ? text : "";
+        m_bytes = Checked(text ? text : "");
         return *this;
     }
 
     // The text becomes the `length` bytes at `bytes`; the storage already held is reused.
     void SetString(const char* bytes, int length) { m_bytes.assign(bytes, static_cast<std::size_t>(length)); }
+    void SetString(std::string_view bytes) { m_bytes.assign(Checked(bytes)); }
 
     int GetLength() const { return static_cast<int>(m_bytes.size()); }
     bool IsEmpty() const { return m_bytes.empty(); }
@@ -36,5 +42,13 @@ public:
     friend bool operator==(const CString& a, const char* b) { return a.m_bytes == b; }
 
 private:
+    static std::string_view Checked(std::string_view text)
+    {
+        if (text.size() > kMaxLength)
+            ThrowTooLong(text.size());
+        return text;
+    }
+    [[noreturn]] static void ThrowTooLong(std::size_t length);
+
     std::string m_bytes;
 };

@@ -44,6 +44,6 @@ void OnQuery(NamingForm& form, NamingView& view)
     case QueryMode::FirstCharacterCandidates: WriteFirstCharacterCandidates(form, report); break;
     case QueryMode::SecondCharacterCandidates: WriteSecondCharacterCandidates(form, report); break;
     }
-    form.m_strResult.SetString(report.Text(), static_cast<int>(report.Length()));
+    form.m_strResult.SetString(std::string_view(report.Text(), report.Length()));
     view.WriteForm();
 }

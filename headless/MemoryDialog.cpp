@@ -28,7 +28,7 @@ MemoryDialog::MemoryDialog()
 
 bool MemoryDialog::Type(int fieldId, std::string_view gbkText)
 {
-    if (!FieldShownBy(fieldId) || !IsEnabled(fieldId))
+    if (!FieldShownBy(fieldId) || !IsEnabled(fieldId) || gbkText.size() > CString::kMaxLength)
         return false;
     SetControlText(fieldId, gbkText);
     return true;
@@ -64,7 +64,7 @@ void MemoryDialog::ReadForm()
     bool wasLocked = m_bLocked;
     m_bLocked = true;
     for (std::size_t i = 0; i < std::size(kFormControls); ++i)
-        (m_form.*kFormControls[i].text).SetString(m_texts[i].data(), static_cast<int>(m_texts[i].size()));
+        (m_form.*kFormControls[i].text).SetString(m_texts[i]);
     m_bLocked = wasLocked;
 }
 

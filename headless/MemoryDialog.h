@@ -19,7 +19,8 @@ public:
     const NamingForm& Form() const { return m_form; }
 
     // What a user does. Typing replaces the whole text of a character field (GBK) and raises
-    // its change notification; it is refused (false) for a disabled or unknown field.
+    // its change notification; it is refused (false) for a disabled or unknown field and for a
+    // text longer than the form holds (CString::kMaxLength), which would not be held whole.
     bool Type(int fieldId, std::string_view gbkText);
     void SetDoubleName(bool checked);  // the box gets that state, then its click handler runs
     void ClickQuery();
