@@ -1,75 +1,134 @@
 #include "GbkText.h"
 
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
+#include <stdexcept>
+
+// iconv converts between GBK and wchar_t in one step. Between GBK and UTF-8 or UTF-16 it takes
+// two, and each character the second step refuses makes it convert the whole input again from
+// the start of the call: text that GBK cannot hold would take a thousand times longer. So the
+// Unicode side is decoded and encoded here, and iconv only ever sees wchar_t.
+static_assert(sizeof(wchar_t) == 4, "wchar_t holds one Unicode code point");
 
 namespace {
 
-// Converts with iconv; an input unit that the target cannot hold, or that is not valid in the
-// source, becomes "?" (in the target's encoding) and is skipped. Returns false on invalid
-// input when `strict` is set.
+constexpr char kWide[] = "WCHAR_T";
+constexpr char kGbk[] = "GBK";
+constexpr std::size_t kChunk = 4096;  // code points converted per call
+
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)), m_to(to), m_from(from) {}
     ~Converter()
     {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
+        if (IsOpen())
             iconv_close(m_cd);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool Convert(const char* in, std::size_t inLeft, std::string& out, std::string_view question,
-                 std::size_t (*unitLength)(const char*, std::size_t), bool strict)
+    bool IsOpen() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    std::string Name() const { return std::string(m_from) + " to " + m_to; }
+
+    // Converts all of `in`, handing the output to `sink(bytes, count)` in whole units. At a unit
+    // iconv refuses, `refused(at, left, sink)` gives the replacement to the sink and returns how
+    // many input bytes it stands for.
+    template <typename Sink, typename Refused>
+    void Convert(const char* in, std::size_t inLeft, Sink sink, Refused refused)
     {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            return false;
+        if (!IsOpen())
+            throw std::runtime_error(MissingConverterMessage(Name()));
         iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char buffer[4096];
+        char buffer[4 * kChunk];
         char* src = const_cast<char*>(in);
         while (inLeft > 0) {
             char* dst = buffer;
             std::size_t dstLeft = sizeof buffer;
             std::size_t rc = iconv(m_cd, &src, &inLeft, &dst, &dstLeft);
-            out.append(buffer, static_cast<std::size_t>(dst - buffer));
-            if (rc != static_cast<std::size_t>(-1))
-                continue;
-            if (errno == E2BIG)
+            sink(buffer, static_cast<std::size_t>(dst - buffer));
+            if (rc != static_cast<std::size_t>(-1) || errno == E2BIG)
                 continue;
             // EILSEQ: invalid, or valid but not representable; EINVAL: cut off at the end.
-            std::size_t unit = unitLength(src, inLeft);
-            if (unit == 0) {
-                if (strict)
-                    return false;
-                unit = 1;
-            }
-            out.append(question);
+            std::size_t unit = refused(src, inLeft, sink);
             src += unit;
             inLeft -= unit;
         }
-        return true;
     }
 
 private:
     iconv_t m_cd;
+    const char* m_to;
+    const char* m_from;
+};
+
+// One of each per thread: an iconv descriptor is not to be shared, and opening one per text
+// would cost more than most conversions.
+Converter& WideToGbk()
+{
+    thread_local Converter converter(kGbk, kWide);
+    return converter;
+}
+
+Converter& GbkToWide()
+{
+    thread_local Converter converter(kWide, kGbk);
+    return converter;
+}
+
+// Code points to GBK, a chunk at a time; one GBK cannot hold becomes "?".
+class GbkWriter {
+public:
+    explicit GbkWriter(std::string& out) : m_out(out) {}
+    ~GbkWriter() = default;
+
+    void Put(char32_t c)
+    {
+        m_chunk[m_size++] = static_cast<wchar_t>(c);
+        if (m_size == kChunk)
+            Flush();
+    }
+    void Flush()
+    {
+        auto sink = [this](const char* bytes, std::size_t count) { m_out.append(bytes, count); };
+        WideToGbk().Convert(reinterpret_cast<const char*>(m_chunk), m_size * sizeof(wchar_t), sink,
+                            [](const char*, std::size_t, auto& put) {
+                                put("?", 1);
+                                return sizeof(wchar_t);
+                            });
+        m_size = 0;
+    }
+
+private:
+    std::string& m_out;
+    wchar_t m_chunk[kChunk];
+    std::size_t m_size = 0;
 };
 
 // Length of the valid UTF-8 sequence at `p`, or 0 when it is not valid.
-std::size_t Utf8UnitLength(const char* p, std::size_t left)
+std::size_t Utf8UnitLength(const unsigned char* p, std::size_t left)
 {
-    auto b = [&](std::size_t i) { return static_cast<unsigned char>(p[i]); };
-    unsigned char c = b(0);
+    unsigned char c = p[0];
     std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
                    : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
     if (n == 0 || n > left)
         return 0;
     for (std::size_t i = 1; i < n; ++i)
-        if ((b(i) & 0xC0) != 0x80)
+        if ((p[i] & 0xC0) != 0x80)
             return 0;
-    if ((c == 0xE0 && b(1) < 0xA0) || (c == 0xED && b(1) >= 0xA0) || (c == 0xF0 && b(1) < 0x90) ||
-        (c == 0xF4 && b(1) >= 0x90))
+    if ((c == 0xE0 && p[1] < 0xA0) || (c == 0xED && p[1] >= 0xA0) || (c == 0xF0 && p[1] < 0x90) ||
+        (c == 0xF4 && p[1] >= 0x90))
         return 0;
     return n;
+}
+
+char32_t DecodeUtf8(const unsigned char* p, std::size_t n)
+{
+    static const unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t c = p[0] & kLeadBits[n];
+    for (std::size_t i = 1; i < n; ++i)
+        c = c << 6 | (p[i] & 0x3F);
+    return c;
 }
 
 // An invalid GBK byte is replaced alone; a valid pair that has no Unicode form, as a pair.
@@ -84,60 +143,112 @@ std::size_t GbkUnitLength(const char* p, std::size_t left)
     return 1;
 }
 
-// One UTF-16 unit, or a surrogate pair.
-std::size_t Utf16UnitLength(const char* p, std::size_t left)
+// GBK to code points: `put` gets each in turn; an invalid unit gives '?'.
+template <typename Put>
+void DecodeGbk(std::string_view gbk, Put put)
 {
-    if (left < 2)
-        return left;
-    char16_t u = static_cast<char16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
-    if (u >= 0xD800 && u <= 0xDBFF && left >= 4) {
-        char16_t v = static_cast<char16_t>(static_cast<unsigned char>(p[2]) | static_cast<unsigned char>(p[3]) << 8);
-        if (v >= 0xDC00 && v <= 0xDFFF)
-            return 4;
+    auto sink = [&](const char* bytes, std::size_t count) {
+        for (std::size_t i = 0; i + sizeof(wchar_t) <= count; i += sizeof(wchar_t)) {
+            wchar_t c;
+            std::memcpy(&c, bytes + i, sizeof c);
+            put(static_cast<char32_t>(c));
+        }
+    };
+    GbkToWide().Convert(gbk.data(), gbk.size(), sink, [](const char* at, std::size_t left, auto& give) {
+        const wchar_t question = L'?';
+        give(reinterpret_cast<const char*>(&question), sizeof question);
+        return GbkUnitLength(at, left);
+    });
+}
+
+void AppendUtf8(std::string& out, char32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
-    return 2;
 }
 
 } // namespace
 
+std::string MissingConverter()
+{
+    for (Converter* converter : {&WideToGbk(), &GbkToWide()})
+        if (!converter->IsOpen())
+            return converter->Name();
+    return "";
+}
+
+std::string MissingConverterMessage(const std::string& converter)
+{
+    return "no GBK converter: iconv cannot convert from " + converter;
+}
+
 std::optional<std::string> Utf8ToGbk(std::string_view utf8)
 {
-    Converter converter("GBK", "UTF-8");
     std::string out;
     out.reserve(utf8.size());
-    if (!converter.Convert(utf8.data(), utf8.size(), out, "?", Utf8UnitLength, true))
-        return std::nullopt;
+    GbkWriter writer(out);
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (std::size_t left = utf8.size(); left > 0;) {
+        std::size_t n = Utf8UnitLength(p, left);
+        if (n == 0)
+            return std::nullopt;
+        writer.Put(DecodeUtf8(p, n));
+        p += n;
+        left -= n;
+    }
+    writer.Flush();
     return out;
 }
 
 std::string GbkToUtf8(std::string_view gbk)
 {
-    Converter converter("UTF-8", "GBK");
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
-    converter.Convert(gbk.data(), gbk.size(), out, "?", GbkUnitLength, false);
+    DecodeGbk(gbk, [&](char32_t c) { AppendUtf8(out, c); });
     return out;
 }
 
 std::string Utf16ToGbk(std::u16string_view utf16)
 {
-    Converter converter("GBK", "UTF-16LE");
     std::string out;
     out.reserve(utf16.size() * 2);
-    converter.Convert(reinterpret_cast<const char*>(utf16.data()), utf16.size() * 2, out, "?",
-                      Utf16UnitLength, false);
+    GbkWriter writer(out);
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        char32_t c = utf16[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+        else if (c >= 0xD800 && c <= 0xDFFF)
+            c = u'?';  // a lone surrogate is no character
+        writer.Put(c);
+    }
+    writer.Flush();
     return out;
 }
 
 std::u16string GbkToUtf16(std::string_view gbk)
 {
-    Converter converter("UTF-16LE", "GBK");
-    std::string bytes;
-    bytes.reserve(gbk.size() * 2);
-    converter.Convert(gbk.data(), gbk.size(), bytes, std::string_view("?\0", 2), GbkUnitLength, false);
-    std::u16string out(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                       static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+    std::u16string out;
+    out.reserve(gbk.size());
+    DecodeGbk(gbk, [&](char32_t c) {
+        if (c >= 0x10000) {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    });
     return out;
 }

@@ -5,6 +5,13 @@
 #include <string>
 #include <string_view>
 
+// The converter of the C library that these conversions need and that cannot be opened, as
+// "FROM to TO"; empty when all can. Programs ask this once at start: without them no text can
+// be shown or read, and a conversion throws std::runtime_error.
+std::string MissingConverter();
+// What to tell the user about a missing converter (as MissingConverter names it).
+std::string MissingConverterMessage(const std::string& converter);
+
 // nullopt when `utf8` is not valid UTF-8.
 std::optional<std::string> Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
