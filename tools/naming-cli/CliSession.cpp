@@ -9,23 +9,9 @@
 #include "CharacterFields.h"
 #include "FormControls.h"
 #include "GbkText.h"
+#include "ShownText.h"
 
 namespace {
-
-std::string Escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\r')
-            out += "\\r";
-        else if (c == '\n')
-            out += "\\n";
-        else
-            out += c;
-    }
-    return out;
-}
 
 // The word before the first blank, and what follows that blank.
 std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::string_view text)
@@ -40,6 +26,11 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::stri
 
 bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& err)
 {
+    // A NUL would end the text wherever it is passed on as a C string.
+    if (action.find('\0') != std::string_view::npos) {
+        err << "naming-cli: an action may not hold a NUL byte: " << Quoted(action) << "\n";
+        return false;
+    }
     auto [verb, rest] = SplitWord(action);
     if (verb == "type" || verb == "clear") {
         if (!rest) {
@@ -49,7 +40,7 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
         auto [fieldName, text] = SplitWord(*rest);
         const CharacterField* field = FindCharacterField(fieldName);
         if (!field) {
-            err << "naming-cli: unknown field '" << fieldName << "' (surname, given1 or given2)\n";
+            err << "naming-cli: unknown field " << Quoted(fieldName) << " (surname, given1 or given2)\n";
             return false;
         }
         if (verb == "clear" && text) {
@@ -65,6 +56,11 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
             err << "naming-cli: " << fieldName << " is disabled while double is off\n";
             return false;
         }
+        if (gbk->size() > CString::kMaxLength) {
+            err << "naming-cli: the text for " << fieldName << " is " << gbk->size()
+                << " bytes; a field holds at most " << CString::kMaxLength << "\n";
+            return false;
+        }
         m_dialog.Type(TextControlOf(*field), *gbk);
         return true;
     }
@@ -77,7 +73,7 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
         return false;
     }
     if (rest) {
-        err << "naming-cli: unknown action '" << action << "'\n";
+        err << "naming-cli: unknown action " << Quoted(action) << "\n";
         return false;
     }
     if (verb == "query")
@@ -89,8 +85,7 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
     else if (verb == "result")
         Print(out, m_dialog.Form().m_strResult.Bytes());
     else {
-        err << "naming-cli: unknown action '" << action
-            << "' (type, clear, double, query, help, show, result)\n";
+        err << "naming-cli: unknown action " << Quoted(action) << " (type, clear, double, query, help, show, result)\n";
         return false;
     }
     return true;

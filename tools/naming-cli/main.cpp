@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "CliRun.h"
 #include "CliSession.h"
+#include "GbkText.h"
+#include "ShownText.h"
 
 namespace {
 
@@ -34,34 +37,24 @@ int main(int argc, char** argv)
         const std::string option = args.front();
         args.erase(args.begin());
         if (option == "--help" || option == "-h") {
-            std::cout << kUsage << std::flush;
-            return std::cout ? 0 : 1;
+            std::cout << kUsage;
+            return FlushOutput(std::cout, std::cerr, 0);
         }
         if (option == "--version") {
-            std::cout << "naming-cli " VUVU_VERSION "\n" << std::flush;
-            return std::cout ? 0 : 1;
+            std::cout << "naming-cli " VUVU_VERSION "\n";
+            return FlushOutput(std::cout, std::cerr, 0);
         }
         if (option != "--gbk") {
-            std::cerr << "naming-cli: unknown option '" << option << "'\n" << kUsage;
+            std::cerr << "naming-cli: unknown option " << Quoted(option) << "\n" << kUsage;
             return 2;
         }
         output = CliSession::Output::Gbk;
     }
+    // Without its converters the tool can neither read a typed character nor show one.
+    if (std::string missing = MissingConverter(); !missing.empty()) {
+        std::cerr << "naming-cli: " << MissingConverterMessage(missing) << "\n";
+        return 1;
+    }
     CliSession session(output);
-    auto run = [&](const std::string& action) { return session.Run(action, std::cout, std::cerr); };
-
-    if (!args.empty()) {
-        for (const std::string& action : args)
-            if (!run(action))
-                return 2;
-        return 0;
-    }
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!run(line))
-            return 2;
-    }
-    return 0;
+    return RunCliActions(session, args, std::cin, std::cout, std::cerr);
 }
