@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <map>
 #include <memory>
 
+#include "GbkText.h"
 #include "QtText.h"
 #include "Resources.h"
 
@@ -60,6 +62,13 @@ int AfxWinMain(int argc, char** argv)
 {
     AfxInstallFontSubstitutes();
     QApplication application(argc, argv);
+    // Every text of the window passes through the GBK converters: without them the dialog would
+    // show empty texts and refuse every character. Its message is plain ASCII, shown unconverted.
+    if (std::string missing = MissingConverter(); !missing.empty()) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              QString::fromStdString(MissingConverterMessage(missing)));
+        return 1;
+    }
     if (const VersionResource* version = FindVersionResource(1)) {
         QApplication::setApplicationName(QStringFromGbk(version->internalName));
         QString number = QStringFromGbk(version->productVersion);

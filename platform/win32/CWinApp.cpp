@@ -1,6 +1,9 @@
 // The application object's start-up over Win32 and its icons.
 #include "CWinApp.h"
 
+#include <string>
+
+#include "GbkText.h"
 #include "WindowsApi.h"
 
 // From the program's own resources (the icon group linked in by windres), at the system's
@@ -19,6 +22,11 @@ int AfxWinMain(int, char**)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Every text of the window passes through the GBK conversion; its message is plain ASCII.
+    if (std::string missing = MissingConverter(); !missing.empty()) {
+        MessageBoxA(nullptr, MissingConverterMessage(missing).c_str(), "vuvuvive", MB_OK | MB_ICONERROR);
+        return 1;
+    }
     CWinApp* app = AfxGetApp();
     if (!app)
         return 1;

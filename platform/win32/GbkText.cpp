@@ -53,6 +53,13 @@ bool AppendUnit(std::u16string& out, const char* unit, int length)
 
 } // namespace
 
+std::string MissingConverter() { return IsValidCodePage(kGbk) ? "" : "code page 936"; }
+
+std::string MissingConverterMessage(const std::string& converter)
+{
+    return "no GBK converter: Windows does not hold " + converter;
+}
+
 std::string Utf16ToGbk(std::u16string_view utf16)
 {
     std::string out;
