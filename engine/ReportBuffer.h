@@ -22,6 +22,9 @@ public:
     static int Outstanding();
 
 private:
-    std::unique_ptr<char[]> m_pBytes;
+    struct FreeBytes {
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char, FreeBytes> m_pBytes;
     ReportText m_text;
 };

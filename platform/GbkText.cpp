@@ -143,16 +143,15 @@ std::size_t GbkUnitLength(const char* p, std::size_t left)
     return 1;
 }
 
-// GBK to code points: `put` gets each in turn; an invalid unit gives '?'.
+// GBK to code points: `put(points, count)` gets them a chunk at a time; an invalid unit gives '?'.
 template <typename Put>
 void DecodeGbk(std::string_view gbk, Put put)
 {
     auto sink = [&](const char* bytes, std::size_t count) {
-        for (std::size_t i = 0; i + sizeof(wchar_t) <= count; i += sizeof(wchar_t)) {
-            wchar_t c;
-            std::memcpy(&c, bytes + i, sizeof c);
-            put(static_cast<char32_t>(c));
-        }
+        wchar_t points[kChunk];
+        std::size_t n = count / sizeof(wchar_t);
+        std::memcpy(points, bytes, n * sizeof(wchar_t));
+        put(points, n);
     };
     GbkToWide().Convert(gbk.data(), gbk.size(), sink, [](const char* at, std::size_t left, auto& give) {
         const wchar_t question = L'?';
@@ -161,23 +160,25 @@ void DecodeGbk(std::string_view gbk, Put put)
     });
 }
 
-void AppendUtf8(std::string& out, char32_t c)
+// Writes the UTF-8 of `c` at `p`; returns the end.
+char* EncodeUtf8(char* p, char32_t c)
 {
     if (c < 0x80) {
-        out += static_cast<char>(c);
+        *p++ = static_cast<char>(c);
     } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *p++ = static_cast<char>(0xC0 | c >> 6);
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *p++ = static_cast<char>(0xE0 | c >> 12);
+        *p++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
+        *p++ = static_cast<char>(0xF0 | c >> 18);
+        *p++ = static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        *p++ = static_cast<char>(0x80 | (c & 0x3F));
     }
+    return p;
 }
 
 } // namespace
@@ -217,7 +218,13 @@ std::string GbkToUtf8(std::string_view gbk)
 {
     std::string out;
     out.reserve(gbk.size() * 3 / 2);
-    DecodeGbk(gbk, [&](char32_t c) { AppendUtf8(out, c); });
+    DecodeGbk(gbk, [&](const wchar_t* points, std::size_t count) {
+        char utf8[4 * kChunk];
+        char* end = utf8;
+        for (std::size_t i = 0; i < count; ++i)
+            end = EncodeUtf8(end, static_cast<char32_t>(points[i]));
+        out.append(utf8, static_cast<std::size_t>(end - utf8));
+    });
     return out;
 }
 
@@ -242,13 +249,19 @@ std::u16string GbkToUtf16(std::string_view gbk)
 {
     std::u16string out;
     out.reserve(gbk.size());
-    DecodeGbk(gbk, [&](char32_t c) {
-        if (c >= 0x10000) {
-            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(c);
+    DecodeGbk(gbk, [&](const wchar_t* points, std::size_t count) {
+        char16_t utf16[2 * kChunk];
+        char16_t* end = utf16;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto c = static_cast<char32_t>(points[i]);
+            if (c >= 0x10000) {
+                *end++ = static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+                *end++ = static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            } else {
+                *end++ = static_cast<char16_t>(c);
+            }
         }
+        out.append(utf16, static_cast<std::size_t>(end - utf16));
     });
     return out;
 }

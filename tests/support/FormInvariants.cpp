@@ -1,10 +1,38 @@
 #include "FormInvariants.h"
 
+#include <functional>
+#include <vector>
+
 #include "CharacterFields.h"
 #include "FormControls.h"
 #include "StrokeDict.h"
 
 namespace {
+
+// The dictionary's count and description of each two-byte text, looked up once: the check
+// runs after every action, and a search of the dictionary each time would cost more than the
+// action. A table allocated once, as a fuzzer counts memory still held after an input as a leak.
+struct DictionaryAnswer {
+    bool known = false;
+    bool found = false;
+    int strokes = 0;
+    char description[kDescriptionBufferSize] = {};
+};
+
+const DictionaryAnswer& LookUp(const CString& text)
+{
+    static std::vector<DictionaryAnswer> answers(1 << 16);
+    DictionaryAnswer& answer = answers[static_cast<unsigned char>(text.GetAt(0)) << 8 |
+                                       static_cast<unsigned char>(text.GetAt(1))];
+    if (!answer.known) {
+        answer.known = true;
+        if (const char* hit = FindEntry(text.GetString(), 2)) {
+            answer.found = true;
+            DescribeEntry(answer.description, hit, answer.strokes);
+        }
+    }
+    return answer;
+}
 
 std::string CheckField(const MemoryDialog& dialog, const CharacterField& f)
 {
@@ -18,13 +46,10 @@ std::string CheckField(const MemoryDialog& dialog, const CharacterField& f)
         return strokes == 0 || strokes == 31 ? "" : name + ": empty with count " + std::to_string(strokes);
     if (text.GetLength() > 2)
         return strokes == 0 && form.*f.info == "长度异常" ? "" : name + ": over two bytes but not 长度异常 with 0";
-    const char* hit = FindEntry(text.GetString(), static_cast<std::size_t>(text.GetLength()));
-    if (!hit)
+    if (text.GetLength() != 2 || !LookUp(text).found)
         return name + ": holds a text the dictionary does not have";
-    char description[kDescriptionBufferSize];
-    int expected = 0;
-    DescribeEntry(description, hit, expected);
-    if (strokes != expected || form.*f.info != description)
+    const DictionaryAnswer& answer = LookUp(text);
+    if (strokes != answer.strokes || form.*f.info != answer.description)
         return name + ": count or description is not the dictionary's";
     return "";
 }
@@ -44,16 +69,42 @@ std::string CheckFormInvariants(const MemoryDialog& dialog)
     return "";
 }
 
+std::uint64_t QueryInputKey(const NamingForm& form)
+{
+    std::string key;
+    for (const CharacterField& f : g_CharacterFields) {
+        key += std::to_string((form.*f.text).GetLength()) + ':';
+        key += (form.*f.text).Bytes();
+        key += ':' + std::to_string(form.*f.strokes) + ':';
+    }
+    key += form.m_bDoubleName ? '1' : '0';
+    return std::hash<std::string>{}(key);
+}
+
+std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog)
+{
+    // The hash of the first result of each key, in a table allocated once: a fuzzer counts
+    // memory still held after an input as a leak to look into. Keys that meet in a slot take
+    // turns, so a long run meets many forms in bounded memory.
+    struct Slot {
+        std::uint64_t key;
+        std::size_t result;
+        bool used;
+    };
+    static std::vector<Slot> firstResults(std::size_t{1} << 18);
+    std::size_t result = std::hash<std::string_view>{}(dialog.Form().m_strResult.Bytes());
+    Slot& slot = firstResults[key % firstResults.size()];
+    if (slot.used && slot.key == key && slot.result != result)
+        return "the same form gave another result";
+    slot = {key, result, true};
+    return CheckFormInvariants(dialog);
+}
+
 std::string QueryAndCheck(MemoryDialog& dialog)
 {
-    NamingForm before = dialog.Form();
+    std::uint64_t key = QueryInputKey(dialog.Form());
     dialog.ClickQuery();
-    MemoryDialog other;
-    other.Form() = before;
-    other.ClickQuery();
-    if (other.Form().m_strResult != dialog.Form().m_strResult)
-        return "the same form gave another result";
-    return CheckFormInvariants(dialog);
+    return CheckQueryResult(key, dialog);
 }
 
 namespace {

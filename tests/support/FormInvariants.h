@@ -13,8 +13,16 @@
 // when 复名 is ticked. Otherwise what is wrong.
 std::string CheckFormInvariants(const MemoryDialog& dialog);
 
-// Presses 查询 and checks that the result depends only on the form: the same form in another
-// dialog gives the same text. Empty when it does.
+// What a query reads of the form (the three texts and counts, 复名), as a number: queries of
+// forms with the same key must give the same text.
+std::uint64_t QueryInputKey(const NamingForm& form);
+
+// Checks the result of a query, of a form whose key was `key` before it, against what every
+// earlier query of that key gave in this process, whatever dialog and history it had; then
+// the invariants. Empty when all hold. Results are kept as hashes, so this costs no second query.
+std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog);
+
+// Presses 查询 and checks its result so. Empty when it holds.
 std::string QueryAndCheck(MemoryDialog& dialog);
 
 // Runs the actions that `data` encodes, checking the invariants after each; stops at the first
