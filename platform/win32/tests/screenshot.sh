@@ -44,7 +44,7 @@ shoot() {
 
 wine "$program" >/dev/null 2>&1 &
 shoot $! wine-dialog
-wine "$driver" 'clear given2' query hold >/dev/null 2>&1 &
+wine "$driver" 'clear given2' query hold >/dev/null 2>/dev/null &
 shoot $! wine-candidates
 echo "screenshots: $passed passed, $failed failed"
 [[ $failed -eq 0 ]]
