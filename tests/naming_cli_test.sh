@@ -8,6 +8,7 @@ check() { if [[ "$2" != "$3" ]]; then echo "FAIL: $1: got [$2] want [$3]"; fail=
 check "second-character list" "$("$cli" 'type given2' query result | head -n 1 | tr -d '\r')" "名<第二个字>可用字如下:"
 check "stdin actions" "$(printf 'type surname 张\r\ndouble off\nshow\n' | "$cli" | sed -n '1p;9p')" \
   "$(printf 'double\toff\nsurname_strokes\t11')"
+check "a trail byte 0x5C is not escaped" "$("$cli" 'clear given1' 'clear given2' query show | grep -c '匼(木)')" "1"
 "$cli" show bogus show > /tmp/naming-cli-out.$$ 2> /tmp/naming-cli-err.$$
 check "exit status of a bad action" "$?" "2"
 check "actions before it ran" "$(grep -c '^double' /tmp/naming-cli-out.$$)" "1"

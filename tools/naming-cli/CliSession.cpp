@@ -22,6 +22,24 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::stri
     return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
+// Escaped() for a GBK text: the trail byte of a two-byte character may be 0x5C, the backslash of
+// ASCII (匼 is 85 5C), and is part of its character, not escaped.
+std::string EscapedGbk(std::string_view gbk)
+{
+    std::string out;
+    out.reserve(gbk.size());
+    for (std::size_t i = 0; i < gbk.size(); ++i) {
+        auto c = static_cast<unsigned char>(gbk[i]);
+        if (c >= 0x81 && c <= 0xFE && i + 1 < gbk.size()) {
+            out.append(gbk.substr(i, 2));
+            ++i;
+            continue;
+        }
+        out += Escaped(gbk.substr(i, 1));
+    }
+    return out;
+}
+
 } // namespace
 
 bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& err)
@@ -112,7 +130,7 @@ void CliSession::Show(std::ostream& out) const
         rows.emplace_back(std::string(field.name) + "_strokes", std::to_string(f.*field.strokes));
     for (const auto& [key, value] : rows) {
         out << key << '\t';
-        Print(out, Escaped(value));
+        Print(out, EscapedGbk(value));
         out << '\n';
     }
 }

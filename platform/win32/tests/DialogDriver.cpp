@@ -60,7 +60,9 @@ std::string Escaped(const std::string& text)
 {
     std::string out;
     for (char c : text) {
-        if (c == '\r')
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\r')
             out += "\\r";
         else if (c == '\n')
             out += "\\n";
