@@ -64,6 +64,13 @@ HCURSOR CDialog::DispatchQueryDragIcon()
     return (this->*entry->handler.pfnQueryIcon)();
 }
 
+void CDialog::DispatchHelp()
+{
+    int id = m_pTemplate ? m_pTemplate->helpButtonId : 0;
+    if (id && GetDlgItem(id))
+        DispatchCommand(id, BN_CLICKED);
+}
+
 void CDialog::DoDataExchange(CDataExchange*) {}
 
 BOOL CDialog::OnInitDialog()

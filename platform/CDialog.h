@@ -34,6 +34,8 @@ public:
     void DispatchPaint();
     COLORREF DispatchCtlColor(CWnd* control, UINT ctlColor);
     HCURSOR DispatchQueryDragIcon();  // nullptr when the map has no WM_QUERYDRAGICON entry
+    // The standard help command reached this dialog: the click of its template's help button.
+    void DispatchHelp();
 
 protected:
     virtual void DoDataExchange(CDataExchange* pDX);

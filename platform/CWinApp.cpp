@@ -1,6 +1,8 @@
 // The half of CWinApp that every backend shares: the one application object and its defaults.
 #include "CWinApp.h"
 
+#include "CDialog.h"
+
 namespace {
 CWinApp* g_pApp = nullptr;
 }
@@ -16,6 +18,10 @@ CWinApp::~CWinApp()
 BOOL CWinApp::InitInstance() { return TRUE; }
 int CWinApp::ExitInstance() { return 0; }
 
-void CWinApp::OnHelp() {}
+void CWinApp::OnHelp()
+{
+    if (auto* dialog = dynamic_cast<CDialog*>(m_pMainWnd))
+        dialog->DispatchHelp();
+}
 
 CWinApp* AfxGetApp() { return g_pApp; }

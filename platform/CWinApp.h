@@ -16,7 +16,7 @@ public:
 
     HICON LoadIcon(UINT id) const;
     // The handler of the standard help command (ID_HELP), for an application's map. There is no
-    // help file, so it shows nothing: the program's help is its own 帮助 button.
+    // help file: the main window, a dialog, shows its own help (CDialog::DispatchHelp).
     void OnHelp();
 
     CWnd* m_pMainWnd = nullptr;

@@ -38,7 +38,7 @@ const ControlTemplate kControls[] = {
 };
 
 const DialogTemplate kNamingDialog = {
-    IDD_NAMING_DIALOG, "取名", 415, 366, "宋体", 9, kControls, sizeof kControls / sizeof kControls[0],
+    IDD_NAMING_DIALOG, "取名", 415, 366, "宋体", 9, kControls, sizeof kControls / sizeof kControls[0], IDC_HELP_BUTTON,
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "GbkText.h"
 #include "QtText.h"
+#include "QtTranslations.h"
 #include "Resources.h"
 
 namespace {
@@ -62,6 +63,7 @@ int AfxWinMain(int argc, char** argv)
 {
     AfxInstallFontSubstitutes();
     QApplication application(argc, argv);
+    InstallQtTranslations(QLocale::system());
     // Every text of the window passes through the GBK converters: without them the dialog would
     // show empty texts and refuse every character. Its message is plain ASCII, shown unconverted.
     if (std::string missing = MissingConverter(); !missing.empty()) {

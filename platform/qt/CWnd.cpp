@@ -32,20 +32,31 @@ void CWnd::GetClientRect(CRect* rect) const
     *rect = w ? CRect{0, 0, w->width(), w->height()} : CRect{};
 }
 
+// A control given the text it already holds is left as the reader left it: its scroll, caret and
+// selection stay, and no change is reported. A new text is shown from its start, caret at 0, so
+// that a description longer than its box shows the character it describes.
 void CWnd::SetWindowText(const char* text)
 {
     QWidget* w = WidgetOf(m_hWnd);
     QString s = QStringFromGbk(text ? text : "");
-    if (auto* edit = qobject_cast<QLineEdit*>(w))
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        if (edit->text() == s)
+            return;
         edit->setText(s);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(w))
-        area->setPlainText(s.remove(QLatin1Char('\r')));
-    else if (auto* label = qobject_cast<QLabel*>(w))
+        edit->setCursorPosition(0);
+    } else if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+        s.remove(QLatin1Char('\r'));
+        if (area->toPlainText() == s)
+            return;
+        area->setPlainText(s);
+        area->moveCursor(QTextCursor::Start);
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(s);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(s);
-    else if (w)
+    } else if (w) {
         w->setWindowTitle(s);
+    }
 }
 
 void CWnd::GetWindowText(CString& text) const

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 #include "CDialog.h"
+#include "MultiLineEdit.h"
 #include "QtText.h"
 
 namespace {
@@ -91,8 +92,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& t)
     }
     case ControlKind::Edit:
         if (t.style & ES_MULTILINE) {
-            auto* edit = new QPlainTextEdit(this);
-            edit->setReadOnly(t.style & ES_READONLY);
+            auto* edit = new MultiLineEdit(this);
+            edit->SetReadOnly(t.style & ES_READONLY);
             edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setVerticalScrollBarPolicy((t.style & WS_VSCROLL) ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QCheckBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -76,6 +78,14 @@ protected:
     }
 
     static QString U(const char16_t* text) { return QString::fromUtf16(text); }
+
+    // Saved beside the other pictures of the window, for a person to look at.
+    static void SaveScreenshot(const QPixmap& picture, const char* name)
+    {
+        QDir().mkpath(QStringLiteral(VUVU_SCREENSHOT_DIR));
+        picture.save(QStringLiteral(VUVU_SCREENSHOT_DIR "/") + QLatin1String(name));
+    }
+    static void SaveScreenshot(QWidget* window, const char* name) { SaveScreenshot(window->grab(), name); }
 
     std::unique_ptr<CNamingDlg> m_dialog;
 };

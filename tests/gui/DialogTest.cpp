@@ -1,4 +1,3 @@
-#include <QDir>
 #include <QPixmap>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -21,12 +20,6 @@ QColor TextColour(QWidget* w)
     else if (qobject_cast<QPushButton*>(w))
         role = QPalette::ButtonText;
     return w->palette().color(QPalette::Active, role);
-}
-
-void SaveScreenshot(QWidget* window, const char* name)
-{
-    QDir().mkpath(QStringLiteral(VUVU_SCREENSHOT_DIR));
-    window->grab().save(QStringLiteral(VUVU_SCREENSHOT_DIR "/") + QLatin1String(name));
 }
 
 TEST_F(DialogTest, OpensWithTheSampleNameCentredAndFocused)
@@ -257,15 +250,6 @@ TEST_F(DialogTest, PaintsTheIconCentredWhileMinimised)
     EXPECT_GT(redInside, 200) << "the seal is drawn in the middle";
     EXPECT_EQ(redOutside, 0);
     window->showNormal();
-}
-
-TEST_F(DialogTest, F1ReachesTheApplicationsHelpCommandWhichShowsNothing)
-{
-    EXPECT_TRUE(AfxGetApp()->OnCmdMsg(ID_HELP, 0)) << "the application's map routes the help command";
-    Press(Edit(IDC_SURNAME), Qt::Key_F1);
-    EXPECT_TRUE(m_dialog->IsOpen());
-    EXPECT_EQ(Text(IDC_RESULT), QString()) << "there is no help file; the result box is untouched";
-    EXPECT_EQ(Text(IDC_SURNAME), U(u"孙"));
 }
 
 TEST(NamingApp, RunsTheDialogModallyAndEndsWhenItCloses)
