@@ -35,8 +35,8 @@ struct DialogTemplate {
     int pointSize;
     const ControlTemplate* controls;
     std::size_t controlCount;
-    // The dialog's help, as the help context of a Windows template: the push button whose click
-    // the standard help command (F1) runs, since the program has no help file; 0 for none.
+    // The dialog's help: the push button whose click the standard help command (F1) runs, since
+    // the program has no help file; 0 for none.
     int helpButtonId;
 };
 
