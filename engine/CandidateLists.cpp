@@ -18,7 +18,7 @@ struct TrialGrids {
 struct CandidateList {
     const char* heading;
     int NamingForm::*trial;
-    TrialGrids (*grids)(const NamingForm& form);
+    TrialGrids (*grids)(int surname, int given1, int given2);
     bool (*accepts)(const TrialGrids& g);
     bool (*marked)(const TrialGrids& g);
     void (*writeRow)(ReportText& report, int count, const TrialGrids& g, const char* mark);
@@ -29,10 +29,7 @@ bool Caution(int n) { return HasFortuneTag(WidowTag(), n); }
 const CandidateList kSingleName = {
     "单名可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](const NamingForm& f) {
-        int s = f.m_nSurnameStrokes, c = f.m_nGiven1Strokes;
-        return TrialGrids{s + c, c + 1, s + c, 0};
-    },
+    [](int s, int c, int) { return TrialGrids{s + c, c + 1, s + c, 0}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.person) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     [](const TrialGrids& g) { return Caution(g.person) || Caution(g.earth); },
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -44,7 +41,7 @@ const CandidateList kSingleName = {
 const CandidateList kSurnameOnly = {
     "先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](const NamingForm& f) { return TrialGrids{f.m_nSurnameStrokes + f.m_nGiven1Strokes, 0, 0, 0}; },
+    [](int s, int c, int) { return TrialGrids{s + c, 0, 0, 0}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.person); },
     [](const TrialGrids& g) { return Caution(g.person); },
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -60,10 +57,7 @@ bool AllCaution(const TrialGrids& g)
 const CandidateList kFirstCharacter = {
     "名<第一个字>可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](const NamingForm& f) {
-        int s = f.m_nSurnameStrokes, c = f.m_nGiven1Strokes, g2 = f.m_nGiven2Strokes;
-        return TrialGrids{s + c, c + g2, s + c + g2, g2 + 1};
-    },
+    [](int s, int c, int g2) { return TrialGrids{s + c, c + g2, s + c + g2, g2 + 1}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.person) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     AllCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -75,10 +69,7 @@ const CandidateList kFirstCharacter = {
 const CandidateList kSecondCharacter = {
     "名<第二个字>可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven2Strokes,
-    [](const NamingForm& f) {
-        int s = f.m_nSurnameStrokes, g1 = f.m_nGiven1Strokes, c = f.m_nGiven2Strokes;
-        return TrialGrids{s + g1, g1 + c, s + g1 + c, c + 1};
-    },
+    [](int s, int g1, int c) { return TrialGrids{s + g1, g1 + c, s + g1 + c, c + 1}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.outer) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     AllCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -93,7 +84,7 @@ void WriteCandidates(const CandidateList& list, NamingForm& form, ReportText& re
     int& trial = form.*list.trial;
     std::size_t searchFrom = 0;  // counts rise, so each group's search starts where the last ended
     for (trial = kFirstTrial; trial <= kLastTrial; ++trial) {
-        TrialGrids grids = list.grids(form);
+        TrialGrids grids = list.grids(form.m_nSurnameStrokes, form.m_nGiven1Strokes, form.m_nGiven2Strokes);
         if (!list.accepts(grids))
             continue;
         list.writeRow(report, trial, grids, list.marked(grids) ? kCautionMark : "");
@@ -113,3 +104,14 @@ void WriteSecondCharacterCandidates(NamingForm& form, ReportText& report)
 {
     WriteCandidates(kSecondCharacter, form, report);
 }
+
+namespace vuvu {
+
+bool CandidateListAccepts(CandidateListKind list, int surname, int given1, int given2)
+{
+    const CandidateList* lists[] = {&kSingleName, &kSurnameOnly, &kFirstCharacter, &kSecondCharacter};
+    const CandidateList& chosen = *lists[static_cast<int>(list)];
+    return chosen.accepts(chosen.grids(surname, given1, given2));
+}
+
+} // namespace vuvu

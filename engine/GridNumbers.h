@@ -11,3 +11,28 @@ struct GridNumbers {
 
 // G2 is ignored for a single name.
 GridNumbers ComputeGrids(int surname, int given1, int given2, bool doubleName);
+
+namespace vuvu {
+
+enum class Grid { Heaven, Person, Earth, Total, Outer };
+
+// The grids of a name in report order: 天格, 人格, 地格, 总格, and 外格 for a double name.
+constexpr Grid kGrids[] = {Grid::Heaven, Grid::Person, Grid::Earth, Grid::Total, Grid::Outer};
+constexpr int GridCount(bool doubleName) { return doubleName ? 5 : 4; }
+
+// 天格, 人格, 地格, 总格 or 外格.
+const char* GridName(Grid grid);
+
+constexpr int GridValue(const GridNumbers& grids, Grid grid)
+{
+    switch (grid) {
+    case Grid::Heaven: return grids.heaven;
+    case Grid::Person: return grids.person;
+    case Grid::Earth: return grids.earth;
+    case Grid::Total: return grids.total;
+    case Grid::Outer: return grids.outer;
+    }
+    return 0;
+}
+
+} // namespace vuvu

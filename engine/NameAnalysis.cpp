@@ -12,8 +12,6 @@ const char* MarkOf(const CString& character)
                                                                                                   : "非常用字";
 }
 
-const char* WidowSlot(int n) { return HasFortuneTag(WidowTag(), n) ? WidowTag().text : ""; }
-
 void WriteHeader(const NamingForm& form, bool doubleName, ReportText& report)
 {
     report.AppendFormat("%s(%s)+", form.m_strSurname.GetString(), MarkOf(form.m_strSurname));
@@ -27,9 +25,10 @@ void WriteHeader(const NamingForm& form, bool doubleName, ReportText& report)
 }
 
 // A grid line: its name, "：", the luck class, a blank, the tags; then the governing characters.
-void WriteGridLine(ReportText& report, const char* grid, int n, const std::string& tags, const char* governs)
+void WriteGridLine(ReportText& report, vuvu::Grid grid, int n, const char* governs)
 {
-    report.AppendFormat("%s：%s %s\r\n\t%s\r\n\r\n", grid, LuckOf(n), tags.c_str(), governs);
+    report.AppendFormat("%s：%s %s\r\n\t%s\r\n\r\n", vuvu::GridName(grid), LuckOf(n),
+                        vuvu::ReportTagsOf(grid, n).c_str(), governs);
 }
 
 } // namespace
@@ -43,15 +42,15 @@ void WriteSingleNameAnalysis(const NamingForm& form, ReportText& report)
 
     WriteHeader(form, false, report);
     governs.Format("主导(姓氏):%s", s);
-    WriteGridLine(report, "天格", grids.heaven, FortuneTagsOf(grids.heaven), governs);
+    WriteGridLine(report, vuvu::Grid::Heaven, grids.heaven, governs);
     governs.Format("主导(姓+名):%s+%s", s, g1);
-    WriteGridLine(report, "人格", grids.person, FortuneTagsOf(grids.person), governs);
+    WriteGridLine(report, vuvu::Grid::Person, grids.person, governs);
     governs.Format("主导(名):%s", g1);
-    WriteGridLine(report, "地格", grids.earth, FortuneTagsOf(grids.earth), governs);
+    WriteGridLine(report, vuvu::Grid::Earth, grids.earth, governs);
     report.AppendFormat("天/地/人 劫数：%s\r\n\t主导(天地人三格):%s+%s\r\n\r\n",
                         CalamityVerdict(grids.heaven, grids.person, grids.earth), s, g1);
     governs.Format("主导(姓+名):%s+%s", s, g1);
-    WriteGridLine(report, "总格", grids.total, WidowSlot(grids.total), governs);
+    WriteGridLine(report, vuvu::Grid::Total, grids.total, governs);
 }
 
 void WriteDoubleNameAnalysis(const NamingForm& form, ReportText& report)
@@ -64,15 +63,26 @@ void WriteDoubleNameAnalysis(const NamingForm& form, ReportText& report)
 
     WriteHeader(form, true, report);
     governs.Format("主导(姓氏):%s", s);
-    WriteGridLine(report, "天格", grids.heaven, FortuneTagsOf(grids.heaven), governs);
+    WriteGridLine(report, vuvu::Grid::Heaven, grids.heaven, governs);
     governs.Format("主导(姓氏+名第一个字):%s+%s", s, g1);
-    WriteGridLine(report, "人格", grids.person, FortuneTagsOf(grids.person), governs);
+    WriteGridLine(report, vuvu::Grid::Person, grids.person, governs);
     governs.Format("主导(名):%s+%s", g1, g2);
-    WriteGridLine(report, "地格", grids.earth, FortuneTagsOf(grids.earth), governs);
+    WriteGridLine(report, vuvu::Grid::Earth, grids.earth, governs);
     report.AppendFormat("天/地/人 劫数：%s\r\n\t主导(天地人三格):%s+%s+%s\r\n\r\n",
                         CalamityVerdict(grids.heaven, grids.person, grids.earth), s, g1, g2);
     governs.Format("主导(姓+名):%s+%s+%s", s, g1, g2);
-    WriteGridLine(report, "总格", grids.total, WidowSlot(grids.total), governs);
+    WriteGridLine(report, vuvu::Grid::Total, grids.total, governs);
     governs.Format("主导(名):%s+%s", g1, g2);
-    WriteGridLine(report, "外格", grids.outer, WidowSlot(grids.outer), governs);
+    WriteGridLine(report, vuvu::Grid::Outer, grids.outer, governs);
 }
+
+namespace vuvu {
+
+std::string ReportTagsOf(Grid grid, int n)
+{
+    if (grid == Grid::Total || grid == Grid::Outer)
+        return HasFortuneTag(WidowTag(), n) ? WidowTag().text : "";
+    return FortuneTagsOf(n);
+}
+
+} // namespace vuvu

@@ -8,6 +8,7 @@
 #include "CliRun.h"
 #include "CliSession.h"
 #include "GbkText.h"
+#include "NameCommands.h"
 #include "ShownText.h"
 
 namespace {
@@ -37,7 +38,7 @@ int main(int argc, char** argv)
         const std::string option = args.front();
         args.erase(args.begin());
         if (option == "--help" || option == "-h") {
-            std::cout << kUsage;
+            std::cout << kUsage << vuvu::NameCommandsUsage();
             return FlushOutput(std::cout, std::cerr, 0);
         }
         if (option == "--version") {
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
         std::cerr << "naming-cli: " << MissingConverterMessage(missing) << "\n";
         return 1;
     }
+    if (auto status = vuvu::RunNameCommand(args, output == CliSession::Output::Gbk, std::cin, std::cout, std::cerr))
+        return *status;
     CliSession session(output);
     return RunCliActions(session, args, std::cin, std::cout, std::cerr);
 }

@@ -1,0 +1,175 @@
+#include "NameSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "NameJudge.h"
+
+namespace vuvu {
+
+namespace {
+
+constexpr int kMaxStrokes = 30;
+constexpr int kLevels = 6;  // 0 to 5 大吉 grids
+
+bool Contains(const std::vector<std::string_view>& texts, std::string_view text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The chosen characters in name order: by common-list rank, then the others in GBK order.
+std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index, const NameQuery& query)
+{
+    std::vector<const DictionaryEntry*> chosen;
+    for (const DictionaryEntry& entry : index.Entries()) {
+        if ((query.commonOnly && entry.commonRank == 0) || entry.strokes < 1 || entry.strokes > kMaxStrokes ||
+            (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
+            Contains(query.excluded, entry.character))
+            continue;
+        chosen.push_back(&entry);
+    }
+    auto rank = [](const DictionaryEntry* e) {
+        return e->commonRank > 0 ? e->commonRank : std::numeric_limits<int>::max();
+    };
+    auto gbk = [](const DictionaryEntry* e) {
+        return std::pair(static_cast<unsigned char>(e->character[0]), static_cast<unsigned char>(e->character[1]));
+    };
+    std::sort(chosen.begin(), chosen.end(), [&](const DictionaryEntry* a, const DictionaryEntry* b) {
+        return std::pair(rank(a), gbk(a)) < std::pair(rank(b), gbk(b));
+    });
+    return chosen;
+}
+
+// The level of a name by its counts: its number of 大吉 grids, or -1 when it does not pass.
+int LevelOf(const NameQuery& query, int given1, int given2)
+{
+    NameJudgement j = JudgeName(query.surname->strokes, given1, given2, query.doubleName);
+    if (!j.passes || (query.girl && j.widowGrid))
+        return -1;
+    return j.veryLuckyGrids;
+}
+
+// One chosen character: its place among the chosen ones decides the order within a level.
+std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
+{
+    std::array<int, kMaxStrokes + 1> level{};
+    for (int c = 1; c <= kMaxStrokes; ++c) {
+        if (!query.doubleName)
+            level[c] = LevelOf(query, c, 0);
+        else
+            level[c] = query.first ? LevelOf(query, query.first->strokes, c) : LevelOf(query, c, query.second->strokes);
+    }
+    std::vector<std::pair<int, std::size_t>> keys;  // (−level, place)
+    for (std::size_t place = 0; place < chosen.size(); ++place)
+        if (int l = level[chosen[place]->strokes]; l >= 0)
+            keys.emplace_back(-l, place);
+    std::sort(keys.begin(), keys.end());
+    if (query.limit != 0 && keys.size() > query.limit)
+        keys.resize(query.limit);
+    std::vector<FoundName> names;
+    names.reserve(keys.size());
+    for (auto [l, place] : keys) {
+        const DictionaryEntry* c = chosen[place];
+        if (!query.doubleName)
+            names.push_back({c, nullptr});
+        else
+            names.push_back(query.first ? FoundName{query.first, c} : FoundName{c, query.second});
+    }
+    return names;
+}
+
+// Two chosen characters. Within a level a name's key is (rarer place, first place, second
+// place), places being below 2^16 (GBK has fewer two-byte characters). The names of a level
+// whose places are all below R are the products of the first R chosen characters of each
+// passing pair of counts, so a limit needs only the smallest R that yields enough of them.
+class PairSearch {
+public:
+    PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen) : m_size(chosen.size())
+    {
+        for (std::size_t place = 0; place < chosen.size(); ++place)
+            m_byStrokes[chosen[place]->strokes].push_back(static_cast<std::uint32_t>(place));
+        for (int a = 1; a <= kMaxStrokes; ++a)
+            for (int b = 1; b <= kMaxStrokes; ++b)
+                if (int l = LevelOf(query, a, b); l >= 0 && !m_byStrokes[a].empty() && !m_byStrokes[b].empty())
+                    m_pairs[l].emplace_back(a, b);
+    }
+
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> Find(std::size_t limit) const
+    {
+        std::size_t needed = limit == 0 ? std::numeric_limits<std::size_t>::max() : limit;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+        std::vector<std::uint64_t> keys;
+        for (int level = kLevels - 1; level >= 0 && needed > 0; --level) {
+            std::size_t below = m_size;
+            if (CountBelow(level, below) > needed) {
+                std::size_t low = 1;  // CountBelow(level, below) >= needed throughout
+                while (low < below) {
+                    std::size_t mid = low + (below - low) / 2;
+                    if (CountBelow(level, mid) >= needed)
+                        below = mid;
+                    else
+                        low = mid + 1;
+                }
+            }
+            keys.clear();
+            for (auto [a, b] : m_pairs[level]) {
+                std::size_t na = Prefix(a, below), nb = Prefix(b, below);
+                for (std::size_t i = 0; i < na; ++i)
+                    for (std::size_t j = 0; j < nb; ++j) {
+                        std::uint64_t p = m_byStrokes[a][i], q = m_byStrokes[b][j];
+                        keys.push_back(std::max(p, q) << 32 | p << 16 | q);
+                    }
+            }
+            std::size_t take = std::min(needed, keys.size());
+            auto end = keys.begin() + static_cast<std::ptrdiff_t>(take);
+            if (take < keys.size())
+                std::nth_element(keys.begin(), end, keys.end());
+            std::sort(keys.begin(), end);
+            for (std::size_t k = 0; k < take; ++k)
+                found.emplace_back(static_cast<std::uint32_t>(keys[k] >> 16 & 0xFFFF),
+                                   static_cast<std::uint32_t>(keys[k] & 0xFFFF));
+            needed -= take;
+        }
+        return found;
+    }
+
+private:
+    // How many chosen characters of `strokes` have a place below `below`.
+    std::size_t Prefix(int strokes, std::size_t below) const
+    {
+        const std::vector<std::uint32_t>& places = m_byStrokes[strokes];
+        return static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), below) - places.begin());
+    }
+
+    std::size_t CountBelow(int level, std::size_t below) const
+    {
+        std::size_t count = 0;
+        for (auto [a, b] : m_pairs[level])
+            count += Prefix(a, below) * Prefix(b, below);
+        return count;
+    }
+
+    std::size_t m_size;
+    std::array<std::vector<std::uint32_t>, kMaxStrokes + 1> m_byStrokes;
+    std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
+};
+
+} // namespace
+
+std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query)
+{
+    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes)
+        return {};
+    std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
+    if (!query.doubleName || query.first || query.second)
+        return FindWithOneChosen(query, chosen);
+    std::vector<FoundName> names;
+    for (auto [p, q] : PairSearch(query, chosen).Find(query.limit))
+        names.push_back({chosen[p], chosen[q]});
+    return names;
+}
+
+} // namespace vuvu

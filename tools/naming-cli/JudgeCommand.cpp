@@ -1,0 +1,94 @@
+#include "JudgeCommand.h"
+
+#include <istream>
+#include <ostream>
+
+#include "CommandArguments.h"
+#include "NameRowWriter.h"
+#include "NameText.h"
+
+namespace vuvu {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    const char* blanks = " \t\r\n\v\f";
+    std::size_t begin = text.find_first_not_of(blanks);
+    if (begin == std::string_view::npos)
+        return {};
+    return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+}
+
+// Judges one name, or says on `err` why it cannot; `where` is "line 3" or "argument 2".
+bool JudgeOne(std::string_view name, const std::string& where, const CharacterIndex& index, NameRowWriter& rows,
+              std::ostream& err)
+{
+    GivenCharacters text = SplitCharacters(name);
+    std::string error = text.error;
+    std::vector<const DictionaryEntry*> entries;
+    if (error.empty() && (text.utf8.size() < 2 || text.utf8.size() > 3))
+        error = std::to_string(text.utf8.size()) + " characters; a name is a surname and one or two given characters";
+    for (std::size_t i = 0; error.empty() && i < text.utf8.size(); ++i)
+        entries.push_back(LookUp(index, text, i, error));
+    if (!error.empty()) {
+        err << "naming-cli: judge: " << where << ": " << error;
+        if (text.error.empty())
+            err << " (" << name << ")";
+        err << "\n";
+        return false;
+    }
+    rows.Write(*entries[0], *entries[1], entries.size() == 3 ? entries[2] : nullptr);
+    return true;
+}
+
+} // namespace
+
+int RunJudge(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out, std::ostream& err,
+             const CharacterIndex& index)
+{
+    CommandArguments arguments(args);
+    RowFormat format = RowFormat::Tsv;
+    std::vector<std::string> names;
+    while (!arguments.AtEnd()) {
+        std::string option = arguments.OptionName();
+        if (option.empty()) {
+            names.push_back(arguments.Take());
+        } else if (option == "--format") {
+            std::optional<std::string> value = arguments.TakeValue();
+            if (!value || (*value != "tsv" && *value != "json")) {
+                err << "naming-cli: judge: --format takes tsv or json\n";
+                return 2;
+            }
+            format = *value == "json" ? RowFormat::Json : RowFormat::Tsv;
+        } else if (option == "--gbk" && arguments.TakeFlag()) {
+            gbk = true;
+        } else {
+            err << "naming-cli: judge: unknown option '" << arguments.Take() << "' (--format, --gbk)\n";
+            return 2;
+        }
+    }
+    if (names.empty()) {
+        err << "naming-cli: judge needs names, or - to read one a line from standard input\n";
+        return 2;
+    }
+
+    NameRowWriter rows(out, format, gbk);
+    bool allJudged = true;
+    for (std::size_t a = 0; a < names.size(); ++a) {
+        if (names[a] != "-") {
+            allJudged &= JudgeOne(Trimmed(names[a]), "name " + std::to_string(a + 1), index, rows, err);
+            continue;
+        }
+        std::string line;
+        for (std::size_t number = 1; std::getline(in, line); ++number) {
+            std::string_view name = Trimmed(line);
+            if (!name.empty())
+                allJudged &= JudgeOne(name, "line " + std::to_string(number), index, rows, err);
+        }
+    }
+    rows.Finish();
+    return allJudged ? 0 : 1;
+}
+
+} // namespace vuvu

@@ -1,0 +1,18 @@
+#pragma once
+// naming-cli judge NAME... | judge -: one row per name, from the arguments or one name a line
+// from standard input. A name that cannot be judged gets one line on `err` naming where it
+// stood and why; the others are judged all the same.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "CharacterIndex.h"
+
+namespace vuvu {
+
+// The exit status: 0, 1 when some name could not be judged, 2 for bad arguments.
+// `args` follow the word judge; `gbk` is naming-cli's own --gbk.
+int RunJudge(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out, std::ostream& err,
+             const CharacterIndex& index = CharacterIndex::BuiltIn());
+
+} // namespace vuvu

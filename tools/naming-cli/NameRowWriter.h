@@ -1,0 +1,35 @@
+#pragma once
+// The rows of judge and names: one judged name each, as TSV with a header line or as one JSON
+// array of objects with the same fields. Written in GBK and converted to UTF-8 in large pieces,
+// unless the GBK bytes are asked for.
+#include <iosfwd>
+#include <string>
+
+#include "CharacterIndex.h"
+
+namespace vuvu {
+
+enum class RowFormat { Tsv, Json };
+
+class NameRowWriter {
+public:
+    NameRowWriter(std::ostream& out, RowFormat format, bool gbk);
+    NameRowWriter(const NameRowWriter&) = delete;
+    NameRowWriter& operator=(const NameRowWriter&) = delete;
+
+    // given2 is nullptr for a single name.
+    void Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2);
+    // Closes the JSON array and writes what is left; nothing may be written after it.
+    void Finish();
+
+private:
+    void Flush();
+
+    std::ostream& m_out;
+    RowFormat m_format;
+    bool m_gbk;
+    bool m_first = true;
+    std::string m_pending;  // GBK
+};
+
+} // namespace vuvu

@@ -1,0 +1,56 @@
+#include "NameText.h"
+
+#include <optional>
+
+#include "GbkText.h"
+
+namespace vuvu {
+
+namespace {
+
+// The length of the UTF-8 sequence that `lead` begins; the converter checks the rest.
+std::size_t SequenceLength(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+}
+
+} // namespace
+
+GivenCharacters SplitCharacters(std::string_view utf8)
+{
+    GivenCharacters text;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t length = SequenceLength(static_cast<unsigned char>(utf8[at]));
+        std::string_view character = utf8.substr(at, length);
+        std::optional<std::string> gbk = Utf8ToGbk(character);
+        if (!gbk || character.size() < length) {
+            text.error = "not UTF-8";
+            return text;
+        }
+        // The converter writes "?" for a character that GBK has not got.
+        if (*gbk == "?" && character != "?") {
+            text.error = "'" + std::string(character) + "' cannot be written in GBK";
+            return text;
+        }
+        text.utf8.emplace_back(character);
+        text.gbk.push_back(std::move(*gbk));
+        at += length;
+    }
+    return text;
+}
+
+const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
+                              std::string& error)
+{
+    std::string quoted = "'" + text.utf8[i] + "'";
+    if (text.gbk[i].size() != 2) {
+        error = quoted + " is not a Chinese character";
+        return nullptr;
+    }
+    const DictionaryEntry* entry = index.Find(text.gbk[i]);
+    if (!entry)
+        error = quoted + " is not in the stroke dictionary";
+    return entry;
+}
+
+} // namespace vuvu

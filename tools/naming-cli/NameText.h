@@ -1,0 +1,26 @@
+#pragma once
+// The characters that a user gives judge and names: UTF-8 text, one GBK character each, found
+// in the dictionary; or the reason why not, in words for standard error.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CharacterIndex.h"
+
+namespace vuvu {
+
+struct GivenCharacters {
+    std::vector<std::string> utf8;  // as typed, one character each
+    std::vector<std::string> gbk;   // the same characters in GBK
+    std::string error;              // empty when every character could be converted
+};
+
+// Splits the text into its characters and converts each; stops at the first that is not UTF-8
+// or that GBK cannot hold.
+GivenCharacters SplitCharacters(std::string_view utf8);
+
+// The entry of character i, or nullptr with the reason in `error`.
+const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
+                              std::string& error);
+
+} // namespace vuvu
