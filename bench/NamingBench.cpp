@@ -19,6 +19,7 @@
 #include "CNamingDlg.h"
 #include "CandidateLists.h"
 #include "MemoryDialog.h"
+#include "NameBench.h"
 #include "Query.h"
 #include "ReferenceList.h"
 #include "ReportBuffer.h"
@@ -268,6 +269,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("query_double_name", BM_QueryDoubleName);
     benchmark::RegisterBenchmark("query_length_fails", BM_QueryLengthCheckFails);
     RegisterRobustnessBenchmarks();
+    vuvu::RegisterNameBenchmarks();
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -286,5 +288,6 @@ int main(int argc, char** argv)
     Verdict("window_query_ms", windowQuery, "<=", 30);
     Verdict("window_start_ms", windowStart, "<=", 300);
     PrintRobustnessVerdicts([&](const std::string& name) { return reporter.Ns(name); });
+    vuvu::PrintNameVerdicts([&](const std::string& name) { return reporter.Ns(name); }, Verdict);
     return 0;
 }

@@ -81,14 +81,37 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
     return names;
 }
 
+// Sorts keys of `bits` bits: by their digits, least significant first, for many keys.
+void SortKeys(std::vector<std::uint64_t>& keys, int bits)
+{
+    constexpr int kDigitBits = 12;
+    if (keys.size() < (std::size_t{1} << kDigitBits)) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 0; shift < bits; shift += kDigitBits) {
+        std::array<std::size_t, (1 << kDigitBits) + 1> starts{};
+        for (std::uint64_t key : keys)
+            ++starts[(key >> shift & ((1 << kDigitBits) - 1)) + 1];
+        for (std::size_t d = 1; d < starts.size(); ++d)
+            starts[d] += starts[d - 1];
+        for (std::uint64_t key : keys)
+            sorted[starts[key >> shift & ((1 << kDigitBits) - 1)]++] = key;
+        keys.swap(sorted);
+    }
+}
+
 // Two chosen characters. Within a level a name's key is (rarer place, first place, second
-// place), places being below 2^16 (GBK has fewer two-byte characters). The names of a level
-// whose places are all below R are the products of the first R chosen characters of each
-// passing pair of counts, so a limit needs only the smallest R that yields enough of them.
+// place). The names of a level whose places are all below R are the products of the first R
+// chosen characters of each passing pair of counts, so a limit needs only the smallest R that
+// yields enough of them.
 class PairSearch {
 public:
     PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen) : m_size(chosen.size())
     {
+        while ((std::size_t{1} << m_placeBits) < m_size)
+            ++m_placeBits;
         for (std::size_t place = 0; place < chosen.size(); ++place)
             m_byStrokes[chosen[place]->strokes].push_back(static_cast<std::uint32_t>(place));
         for (int a = 1; a <= kMaxStrokes; ++a)
@@ -115,22 +138,26 @@ public:
                 }
             }
             keys.clear();
+            keys.reserve(CountBelow(level, below));
+            const int bits = m_placeBits;
             for (auto [a, b] : m_pairs[level]) {
                 std::size_t na = Prefix(a, below), nb = Prefix(b, below);
                 for (std::size_t i = 0; i < na; ++i)
                     for (std::size_t j = 0; j < nb; ++j) {
                         std::uint64_t p = m_byStrokes[a][i], q = m_byStrokes[b][j];
-                        keys.push_back(std::max(p, q) << 32 | p << 16 | q);
+                        keys.push_back(std::max(p, q) << 2 * bits | p << bits | q);
                     }
             }
             std::size_t take = std::min(needed, keys.size());
-            auto end = keys.begin() + static_cast<std::ptrdiff_t>(take);
-            if (take < keys.size())
+            if (take < keys.size()) {
+                auto end = keys.begin() + static_cast<std::ptrdiff_t>(take);
                 std::nth_element(keys.begin(), end, keys.end());
-            std::sort(keys.begin(), end);
-            for (std::size_t k = 0; k < take; ++k)
-                found.emplace_back(static_cast<std::uint32_t>(keys[k] >> 16 & 0xFFFF),
-                                   static_cast<std::uint32_t>(keys[k] & 0xFFFF));
+                keys.resize(take);
+            }
+            SortKeys(keys, 3 * bits);
+            std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
+            for (std::uint64_t key : keys)
+                found.emplace_back(static_cast<std::uint32_t>(key >> bits & mask), static_cast<std::uint32_t>(key & mask));
             needed -= take;
         }
         return found;
@@ -153,6 +180,7 @@ private:
     }
 
     std::size_t m_size;
+    int m_placeBits = 1;  // enough for every place; three places make a key
     std::array<std::vector<std::uint32_t>, kMaxStrokes + 1> m_byStrokes;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
 };
@@ -166,8 +194,10 @@ std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& q
     std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
     if (!query.doubleName || query.first || query.second)
         return FindWithOneChosen(query, chosen);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> places = PairSearch(query, chosen).Find(query.limit);
     std::vector<FoundName> names;
-    for (auto [p, q] : PairSearch(query, chosen).Find(query.limit))
+    names.reserve(places.size());
+    for (auto [p, q] : places)
         names.push_back({chosen[p], chosen[q]});
     return names;
 }

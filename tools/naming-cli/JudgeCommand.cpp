@@ -28,7 +28,8 @@ bool JudgeOne(std::string_view name, const std::string& where, const CharacterIn
     std::string error = text.error;
     std::vector<const DictionaryEntry*> entries;
     if (error.empty() && (text.utf8.size() < 2 || text.utf8.size() > 3))
-        error = std::to_string(text.utf8.size()) + " characters; a name is a surname and one or two given characters";
+        error = "has " + std::to_string(text.utf8.size()) + (text.utf8.size() == 1 ? " character" : " characters") +
+                "; a name is a surname and one or two given characters";
     for (std::size_t i = 0; error.empty() && i < text.utf8.size(); ++i)
         entries.push_back(LookUp(index, text, i, error));
     if (!error.empty()) {

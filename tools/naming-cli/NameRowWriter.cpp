@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "FortuneTables.h"
-#include "GbkText.h"
 #include "NameAnalysis.h"
 #include "NameJudge.h"
 
@@ -232,10 +231,13 @@ void NameRowWriter::Finish()
 
 void NameRowWriter::Flush()
 {
-    if (m_gbk)
+    if (m_gbk) {
         m_out << m_pending;
-    else
-        m_out << GbkToUtf8(m_pending);
+    } else {
+        m_converted.clear();
+        m_utf8.Append(m_converted, m_pending);
+        m_out << m_converted;
+    }
     m_pending.clear();
 }
 

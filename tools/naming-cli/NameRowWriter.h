@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CharacterIndex.h"
+#include "Utf8Output.h"
 
 namespace vuvu {
 
@@ -30,6 +31,8 @@ private:
     bool m_gbk;
     bool m_first = true;
     std::string m_pending;  // GBK
+    std::string m_converted;
+    Utf8Output m_utf8;
 };
 
 } // namespace vuvu

@@ -16,7 +16,16 @@ std::size_t SequenceLength(unsigned char lead)
 
 } // namespace
 
-GivenCharacters SplitCharacters(std::string_view utf8)
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted.append(text);
+    quoted.push_back('\'');
+    return quoted;
+}
+
+// Each character alone, to find the one that stops the conversion.
+GivenCharacters SplitOneByOne(std::string_view utf8)
 {
     GivenCharacters text;
     for (std::size_t at = 0; at < utf8.size();) {
@@ -29,7 +38,7 @@ GivenCharacters SplitCharacters(std::string_view utf8)
         }
         // The converter writes "?" for a character that GBK has not got.
         if (*gbk == "?" && character != "?") {
-            text.error = "'" + std::string(character) + "' cannot be written in GBK";
+            text.error = Quoted(character) + " cannot be written in GBK";
             return text;
         }
         text.utf8.emplace_back(character);
@@ -39,10 +48,34 @@ GivenCharacters SplitCharacters(std::string_view utf8)
     return text;
 }
 
+GivenCharacters SplitCharacters(std::string_view utf8)
+{
+    // The whole text at once; only when that fails is each character converted alone.
+    std::optional<std::string> gbk = Utf8ToGbk(utf8);
+    if (!gbk)
+        return SplitOneByOne(utf8);
+    GivenCharacters text;
+    std::size_t u = 0, g = 0;
+    while (u < utf8.size() && g < gbk->size()) {
+        std::size_t uLength = SequenceLength(static_cast<unsigned char>(utf8[u]));
+        std::size_t gLength = static_cast<unsigned char>((*gbk)[g]) >= 0x81 && g + 1 < gbk->size() ? 2 : 1;
+        std::string_view character = utf8.substr(u, uLength), converted = std::string_view(*gbk).substr(g, gLength);
+        if (converted == "?" && character != "?")
+            return SplitOneByOne(utf8);
+        text.utf8.emplace_back(character);
+        text.gbk.emplace_back(converted);
+        u += uLength;
+        g += gLength;
+    }
+    if (u < utf8.size() || g < gbk->size())
+        return SplitOneByOne(utf8);
+    return text;
+}
+
 const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
                               std::string& error)
 {
-    std::string quoted = "'" + text.utf8[i] + "'";
+    std::string quoted = Quoted(text.utf8[i]);
     if (text.gbk[i].size() != 2) {
         error = quoted + " is not a Chinese character";
         return nullptr;

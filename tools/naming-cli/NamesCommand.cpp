@@ -39,7 +39,7 @@ const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::stri
     GivenCharacters text = SplitCharacters(utf8);
     std::string error = text.error;
     if (error.empty() && text.utf8.size() != 1)
-        error = "'" + utf8 + "' is not one character";
+        error = Quoted(utf8) + " is not one character";
     const DictionaryEntry* entry = error.empty() ? LookUp(index, text, 0, error) : nullptr;
     if (!entry)
         Fail(err, what + ": " + error);
@@ -60,7 +60,7 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& option,
         if (text.utf8[i] == " " || text.utf8[i] == ",")
             continue;
         if (text.gbk[i].size() != 2) {
-            Fail(err, option + ": '" + text.utf8[i] + "' is not a Chinese character");
+            Fail(err, option + ": " + Quoted(text.utf8[i]) + " is not a Chinese character");
             return std::nullopt;
         }
         characters.push_back(text.gbk[i]);
@@ -92,8 +92,8 @@ bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& in
             continue;
         }
         if (!takesValue)
-            return Fail(err, "unknown option '" + arguments.Take() +
-                                 "' (--single, --first, --second, --chars, --element, --girl, --exclude, --limit, "
+            return Fail(err, "unknown option " + Quoted(arguments.Take()) +
+                                 " (--single, --first, --second, --chars, --element, --girl, --exclude, --limit, "
                                  "--format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
@@ -124,7 +124,7 @@ bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& in
     }
 
     if (surnames.size() != 1)
-        return Fail(err, surnames.empty() ? "needs a surname" : "takes one surname, not '" + surnames[1] + "'");
+        return Fail(err, surnames.empty() ? "needs a surname" : "takes one surname, not " + Quoted(surnames[1]));
     o.surname = surnames[0];
     o.query.doubleName = !single;
     if (single && (!o.first.empty() || !o.second.empty()))
@@ -145,7 +145,7 @@ bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& in
             return false;
         for (const std::string& e : *list)
             if (kElements.find(e) == std::string_view::npos || kElements.find(e) % 2 != 0)
-                return Fail(err, "--element: '" + GbkToUtf8(e) + "' is not one of " + GbkToUtf8(kElements));
+                return Fail(err, "--element: " + Quoted(GbkToUtf8(e)) + " is not one of " + GbkToUtf8(kElements));
         if (list->empty())
             return Fail(err, "--element needs elements: " + GbkToUtf8(kElements));
         elementList = std::move(*list);
@@ -159,7 +159,7 @@ bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& in
     for (const DictionaryEntry* fixed : {o.query.first, o.query.second})
         for (const std::string& e : excludedList)
             if (fixed && fixed->character == e)
-                return Fail(err, "'" + GbkToUtf8(e) + "' is both fixed and excluded");
+                return Fail(err, Quoted(GbkToUtf8(e)) + " is both fixed and excluded");
 
     o.gbkTexts = std::move(elementList);
     std::size_t elementCount = o.gbkTexts.size();

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "FortuneTables.h"
+#include "GbkText.h"
+#include "JudgeCommand.h"
+#include "NameCommands.h"
+#include "NameFixture.h"
+#include "NamesCommand.h"
+#include "TestText.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// The commands' own texts are UTF-8, as typed on a terminal.
+std::string U8(const std::string& gbk) { return GbkToUtf8(gbk); }
+
+std::vector<std::string> U8(const std::vector<std::string>& gbk)
+{
+    std::vector<std::string> utf8;
+    for (const std::string& text : gbk)
+        utf8.push_back(U8(text));
+    return utf8;
+}
+
+Outcome Judge(const std::vector<std::string>& args, const std::string& input = "")
+{
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    int status = vuvu::RunJudge(U8(args), false, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+Outcome Names(const NameFixture& f, const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    int status = vuvu::RunNames(U8(args), false, out, err, f.index);
+    return {status, out.str(), err.str()};
+}
+
+// The TSV rows as maps from the header's names (GBK) to the fields (GBK).
+std::vector<std::map<std::string, std::string>> Rows(const std::string& tsv)
+{
+    std::vector<std::string> lines = SplitLines(*Utf8ToGbk(tsv), "\n");
+    std::vector<std::map<std::string, std::string>> rows;
+    if (lines.empty())
+        return rows;
+    std::vector<std::string> header = SplitLines(lines[0] + "\t", "\t");
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::vector<std::string> fields = SplitLines(lines[i] + "\t", "\t");
+        std::map<std::string, std::string> row;
+        for (std::size_t c = 0; c < header.size(); ++c)
+            row[header[c]] = c < fields.size() ? fields[c] : "<missing>";
+        EXPECT_EQ(fields.size(), header.size()) << lines[i];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> NameColumn(const std::string& tsv)
+{
+    std::vector<std::string> names;
+    for (auto& row : Rows(tsv))
+        names.push_back(row["姓名"]);
+    return names;
+}
+
+TEST(JudgeCommand, RowsOfTheReportExamples)
+{
+    Outcome judged = Judge({"孙行者", "孙行", "孙孓"});
+    EXPECT_EQ(judged.status, 0);
+    EXPECT_EQ(judged.err, "");
+    EXPECT_TRUE(judged.out.starts_with(U8("姓名\t笔画\t天格\t人格\t地格\t总格\t外格\t")));
+    std::vector<std::map<std::string, std::string>> rows = Rows(judged.out);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::map<std::string, std::string> expected[] = {
+        {{"姓名", "孙行者"}, {"笔画", "10,6,10"}, {"天格", "11"}, {"人格", "16"}, {"地格", "16"},
+         {"总格", "26"}, {"外格", "11"}, {"天格吉凶", "大吉"}, {"人格吉凶", "大吉"}, {"地格吉凶", "大吉"},
+         {"总格吉凶", "险灾"}, {"外格吉凶", "大吉"}, {"天格运", "妇女德行优良运"},
+         {"人格运", "妇女德行优良运 富贵运 升官运"}, {"地格运", "妇女德行优良运 富贵运 升官运"},
+         {"总格运", "女性寡运"}, {"外格运", ""}, {"劫数", "一生平安"}, {"五行", "金,水,火"},
+         {"拼音", "sun,xing,zhe"}, {"常用字", "yes,yes,yes"}, {"大吉数", "4"}, {"合格", "no"}},
+        {{"姓名", "孙行"}, {"笔画", "10,6"}, {"天格", "11"}, {"人格", "16"}, {"地格", "7"}, {"总格", "16"},
+         {"外格", ""}, {"天格吉凶", "大吉"}, {"人格吉凶", "大吉"}, {"地格吉凶", "大吉"}, {"总格吉凶", "大吉"},
+         {"外格吉凶", ""}, {"天格运", "妇女德行优良运"}, {"人格运", "妇女德行优良运 富贵运 升官运"},
+         {"地格运", ""}, {"总格运", ""}, {"外格运", ""}, {"劫数", "一生平安"}, {"五行", "金,水"},
+         {"拼音", "sun,xing"}, {"常用字", "yes,yes"}, {"大吉数", "4"}, {"合格", "yes"}},
+    };
+    for (std::size_t r = 0; r < 2; ++r)
+        for (const auto& [column, value] : expected[r])
+            EXPECT_EQ(rows[r][column], value) << rows[r]["姓名"] << " " << column;
+    EXPECT_EQ(rows[2]["常用字"], "yes,no") << "孓 is not a common character";
+    EXPECT_EQ(rows[2]["外格"], "");
+}
+
+TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
+{
+    Outcome judged = Judge({"--format", "json", "孙行者", "孙行"});
+    EXPECT_EQ(judged.status, 0);
+    std::string json = *Utf8ToGbk(judged.out);
+    EXPECT_TRUE(json.starts_with("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, \"person\": 16, "
+                                 "\"earth\": 16, \"total\": 26, \"outer\": 11, "))
+        << judged.out;
+    for (const char* piece : {"\"total_tags\": [\"女性寡运\"]", "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
+                              "\"升官运\"]", "\"common\": [true, true, true]", "\"passes\": false}",
+                              "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true}\n]\n"})
+        EXPECT_NE(json.find(piece), std::string::npos) << piece;
+    EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
+}
+
+TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)
+{
+    const std::string emoji = "\xF0\x9F\x98\x80";  // UTF-8, outside GBK
+    Outcome judged =
+        Judge({"-"}, U8("孙行者\n\n孙龍\n孙\r\n  孙行  \n孙") + emoji + U8("者\n") + "\xff\xfe\n" + U8("张三丰四\n孙行\n"));
+    EXPECT_EQ(judged.status, 1);
+    EXPECT_EQ(NameColumn(judged.out), (std::vector<std::string>{"孙行者", "孙行", "孙行"}))
+        << "blank lines are skipped, blanks around a name ignored";
+    std::vector<std::string> errors = SplitLines(judged.err, "\n");
+    ASSERT_EQ(errors.size(), 5u) << judged.err;
+    const std::string expected[] = {
+        U8("line 3: '龍' is not in the stroke dictionary (孙龍)"),
+        U8("line 4: has 1 character; a name is a surname and one or two given characters (孙)"),
+        "line 6: '" + emoji + "' cannot be written in GBK",
+        "line 7: not UTF-8",
+        "line 8: has 4 characters;",
+    };
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        EXPECT_TRUE(errors[i].starts_with("naming-cli: judge: ")) << errors[i];
+        EXPECT_NE(errors[i].find(expected[i]), std::string::npos) << errors[i];
+    }
+    Outcome fromArguments = Judge({"孙行", "a孙"});
+    EXPECT_EQ(fromArguments.status, 1);
+    EXPECT_EQ(fromArguments.err, U8("naming-cli: judge: name 2: 'a' is not a Chinese character (a孙)\n"));
+}
+
+TEST(JudgeCommand, BadArgumentsExitWithTwoAndOneLine)
+{
+    const std::vector<std::string> cases[] = {
+        {}, {"--format", "xml", "孙行"}, {"--format"}, {"--bogus", "孙行"}, {"--gbk=yes", "孙行"},
+    };
+    for (const auto& args : cases) {
+        Outcome judged = Judge(args);
+        EXPECT_EQ(judged.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(judged.out, "");
+        EXPECT_EQ(SplitLines(judged.err, "\n").size(), 1u) << judged.err;
+    }
+}
+
+TEST(JudgeCommand, GbkPrintsTheBytesUnconverted)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(vuvu::RunJudge({U8("孙行")}, true, in, out, err), 0);
+    std::ostringstream local;
+    EXPECT_EQ(vuvu::RunJudge({"--gbk", U8("孙行")}, false, in, local, err), 0);
+    EXPECT_EQ(out.str(), local.str());
+    EXPECT_EQ(out.str(), *Utf8ToGbk(Judge({"孙行"}).out));
+    EXPECT_NE(out.str().find("孙行\t10,6\t"), std::string::npos);
+}
+
+TEST(NamesCommand, OptionsChooseTheFixturesNames)
+{
+    NameFixture f;
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {{"孙"}, {"孙行君", "孙行丁", "孙玉行", "孙君行", "孙行玉", "孙玉丁"}},
+        {{"--limit", "2", "孙"}, {"孙行君", "孙行丁"}},
+        {{"孙", "--limit=0"}, {"孙行君", "孙行丁", "孙玉行", "孙君行", "孙行玉", "孙玉丁"}},
+        {{"孙", "--element", "木, 水"}, {"孙行君", "孙玉行", "孙君行", "孙行玉"}},
+        {{"孙", "--exclude=行,君"}, {"孙玉丁"}},
+        {{"孙", "--first", "行"}, {"孙行君", "孙行丁", "孙行玉"}},
+        {{"孙", "--second=行"}, {"孙玉行", "孙君行"}},
+        {{"孙", "--single"}, {"孙行", "孙玉", "孙君"}},
+        {{"孙", "--girl"}, {"孙行丁", "孙玉丁"}},
+        {{"孙", "--chars", "all", "--first", "羽"}, {"孙羽君", "孙羽丁", "孙羽玉"}},
+        {{"孙", "--chars", "common", "--element", "金"}, {}},
+    };
+    for (const Case& c : cases) {
+        Outcome found = Names(f, c.args);
+        EXPECT_EQ(found.status, 0) << found.err;
+        EXPECT_EQ(found.err, "");
+        EXPECT_EQ(NameColumn(found.out), c.names) << testing::PrintToString(U8(c.args));
+    }
+    Outcome json = Names(f, {"孙", "--format", "json", "--limit", "1"});
+    EXPECT_TRUE(json.out.starts_with(U8("[\n{\"name\": \"孙行君\", \"strokes\": [10, 6, 7], "))) << json.out;
+}
+
+TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
+{
+    NameFixture f;
+    const std::vector<std::string> cases[] = {
+        {},
+        {"孙", "张"},
+        {"龍"},
+        {"孙行"},
+        {"a"},
+        {"孙", "--first", "龍"},
+        {"孙", "--second", "行者"},
+        {"孙", "--first", "行", "--second", "君"},
+        {"孙", "--single", "--first", "行"},
+        {"孙", "--limit", "x"},
+        {"孙", "--limit", "-1"},
+        {"孙", "--limit", ""},
+        {"孙", "--limit"},
+        {"孙", "--chars", "some"},
+        {"孙", "--element", "金风"},
+        {"孙", "--element", ","},
+        {"孙", "--exclude", "a"},
+        {"孙", "--first", "行", "--exclude", "丁行"},
+        {"孙", "--format", "csv"},
+        {"孙", "--girl=yes"},
+        {"孙", "--bogus"},
+        {"孙", "\xff"},
+    };
+    for (const auto& args : cases) {
+        Outcome found = Names(f, args);
+        EXPECT_EQ(found.status, 2) << testing::PrintToString(U8(args));
+        EXPECT_EQ(found.out, "");
+        EXPECT_EQ(SplitLines(found.err, "\n").size(), 1u) << found.err;
+        EXPECT_TRUE(found.err.starts_with("naming-cli: names: ")) << found.err;
+    }
+}
+
+// A surname whose 天格 carries 女性寡运 leaves no name for a girl, and says so.
+TEST(NamesCommand, SaysWhyNoNameIsForAGirl)
+{
+    const vuvu::CharacterIndex& index = vuvu::CharacterIndex::BuiltIn();
+    const vuvu::DictionaryEntry* surname = nullptr;
+    for (const vuvu::DictionaryEntry& e : index.Entries())
+        if (!surname && e.commonRank > 0 && HasFortuneTag(WidowTag(), e.strokes + 1))
+            surname = &e;
+    ASSERT_NE(surname, nullptr);
+    std::ostringstream out, err;
+    EXPECT_EQ(vuvu::RunNames({U8(std::string(surname->character)), "--girl"}, false, out, err), 0);
+    EXPECT_EQ(Rows(out.str()).size(), 0u);
+    EXPECT_NE(err.str().find("no name passes --girl"), std::string::npos) << err.str();
+}
+
+TEST(NameCommands, LeavesTheActionsAloneAndHelps)
+{
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(vuvu::RunNameCommand({"query"}, false, in, out, err), std::nullopt);
+    EXPECT_EQ(vuvu::RunNameCommand({}, false, in, out, err), std::nullopt);
+    EXPECT_EQ(vuvu::RunNameCommand({"names", "--help"}, false, in, out, err), 0);
+    EXPECT_EQ(out.str(), vuvu::NameCommandsUsage());
+    EXPECT_NE(out.str().find(U8("Order of names: more 大吉 grids first")), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "NameFixture.h"
+#include "NameJudge.h"
+#include "NameSearch.h"
+
+namespace {
+
+using vuvu::CharacterIndex;
+using vuvu::DictionaryEntry;
+using vuvu::FindNames;
+using vuvu::FoundName;
+using vuvu::NameQuery;
+
+std::vector<std::string> GivenNames(const std::vector<FoundName>& names)
+{
+    std::vector<std::string> texts;
+    for (const FoundName& name : names)
+        texts.push_back(std::string(name.given1->character) + (name.given2 ? std::string(name.given2->character) : ""));
+    return texts;
+}
+
+// The fixture by hand, with 孙 (10): of the counts 2, 5, 6 and 7 these pairs pass, with their
+// 大吉 grids (天格 11 among them) and 女性寡运 grids:
+//   6+2 (人16 地8 总18 外3): 5; 6+5 (16 11 21 6): 4, 总21; 6+7 (16 13 23 8): 5, 总23;
+//   5+6 (15 11 21 7): 5, 总21; 5+2 (15 7 17 3): 4; 7+6 (17 13 23 7): 4, 总23.
+// Every other pair fails: a first character of 2 makes 人格 12, and 地格 is 9, 10, 12 or 14.
+// With the whole dictionary 孙 may be a given character too: 5+10 (15 15 25 11): 5;
+// 7+10 (17 17 27 11): 2; 6+10 makes 地格 16 and 总格 26, 10 first makes 人格 20.
+// The places in order are 君 行 丁 玉 (common-list rank), then 孙 and 羽 (GBK order).
+TEST(FindNames, TheFixturesPassingNamesInOrder)
+{
+    NameFixture f;
+    struct Case {
+        const char* what;
+        NameQuery query;
+        std::vector<std::string> names;
+    };
+    auto query = [&](auto change) {
+        NameQuery q;
+        q.surname = f.Entry("孙");
+        q.limit = 0;
+        change(q);
+        return q;
+    };
+    const Case cases[] = {
+        {"two given characters", query([](NameQuery&) {}), {"行君", "行丁", "玉行", "君行", "行玉", "玉丁"}},
+        {"the whole dictionary: 孙 and 羽 after the common characters",
+         query([](NameQuery& q) { q.commonOnly = false; }),
+         {"行君", "行丁", "玉行", "玉孙", "玉羽", "羽君", "羽丁", "君行", "行玉", "玉丁", "君羽", "羽玉", "君孙"}},
+        {"for a girl", query([](NameQuery& q) { q.girl = true; }), {"行丁", "玉丁"}},
+        {"elements 木 and 水", query([](NameQuery& q) { q.elements = {"木", "水"}; }), {"行君", "玉行", "君行", "行玉"}},
+        {"行 excluded", query([](NameQuery& q) { q.excluded = {"行"}; }), {"玉丁"}},
+        {"first fixed", query([&](NameQuery& q) { q.first = f.Entry("行"); }), {"行君", "行丁", "行玉"}},
+        {"second fixed", query([&](NameQuery& q) { q.second = f.Entry("行"); }), {"玉行", "君行"}},
+        {"a fixed character is not filtered",
+         query([&](NameQuery& q) {
+             q.first = f.Entry("行");
+             q.elements = {"木"};
+         }),
+         {"行君", "行玉"}},
+        // 行 (16 7 16): 4; 玉 (15 6 15): 3; 君 (17 8 17): 2; 丁 (12 3 12) fails.
+        {"one given character", query([](NameQuery& q) { q.doubleName = false; }), {"行", "玉", "君"}},
+        {"limit within the first level", query([](NameQuery& q) { q.limit = 2; }), {"行君", "行丁"}},
+        {"limit across levels", query([](NameQuery& q) { q.limit = 4; }), {"行君", "行丁", "玉行", "君行"}},
+        {"limit beyond the names", query([](NameQuery& q) { q.limit = 50; }),
+         {"行君", "行丁", "玉行", "君行", "行玉", "玉丁"}},
+        {"limit with one given character", query([](NameQuery& q) {
+             q.doubleName = false;
+             q.limit = 1;
+         }),
+         {"行"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GivenNames(FindNames(f.index, c.query)), c.names) << c.what;
+}
+
+TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
+{
+    NameFixture f;
+    NameQuery query;
+    EXPECT_TRUE(FindNames(f.index, query).empty()) << "no surname";
+    query.surname = f.Entry("孙");
+    query.elements = {"金"};
+    EXPECT_TRUE(FindNames(f.index, query).empty()) << "no chosen character";
+}
+
+// The documented order, written out plainly: more 大吉 grids; the rarer chosen character's
+// rank (outside the list after it, in GBK order); the first chosen character's; the second's.
+using Rank = std::array<unsigned, 3>;
+using OrderKey = std::tuple<int, Rank, Rank, Rank>;
+
+Rank RankOf(const DictionaryEntry* e)
+{
+    auto byte = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(e->character[i])); };
+    return {e->commonRank > 0 ? static_cast<unsigned>(e->commonRank) : std::numeric_limits<unsigned>::max(),
+            byte(0), byte(1)};
+}
+
+OrderKey KeyOf(const NameQuery& q, const FoundName& name)
+{
+    const DictionaryEntry* g2 = name.given2;
+    vuvu::NameJudgement j = vuvu::JudgeName(q.surname->strokes, name.given1->strokes, g2 ? g2->strokes : 0, g2);
+    std::vector<Rank> chosen;
+    if (name.given1 != q.first)
+        chosen.push_back(RankOf(name.given1));
+    if (g2 && g2 != q.second)
+        chosen.push_back(RankOf(g2));
+    Rank rarer = *std::max_element(chosen.begin(), chosen.end());
+    return {-j.veryLuckyGrids, rarer, chosen.front(), chosen.back()};
+}
+
+bool Chosen(const NameQuery& q, const DictionaryEntry& e)
+{
+    auto has = [](const std::vector<std::string_view>& texts, std::string_view t) {
+        return std::find(texts.begin(), texts.end(), t) != texts.end();
+    };
+    return (!q.commonOnly || e.commonRank > 0) && (q.elements.empty() || has(q.elements, e.element)) &&
+           !has(q.excluded, e.character);
+}
+
+// Every name of the chosen characters, judged one by one and sorted by the plain order.
+std::vector<FoundName> EveryPassingName(const CharacterIndex& index, const NameQuery& q)
+{
+    std::vector<const DictionaryEntry*> chosen;
+    for (const DictionaryEntry& e : index.Entries())
+        if (Chosen(q, e))
+            chosen.push_back(&e);
+    std::vector<const DictionaryEntry*> firsts = q.first ? std::vector{q.first} : chosen;
+    std::vector<const DictionaryEntry*> seconds = q.second ? std::vector{q.second} : chosen;
+    if (!q.doubleName)
+        seconds = {nullptr};
+    std::vector<std::pair<OrderKey, FoundName>> keyed;
+    for (const DictionaryEntry* a : firsts)
+        for (const DictionaryEntry* b : seconds) {
+            vuvu::NameJudgement j = vuvu::JudgeName(q.surname->strokes, a->strokes, b ? b->strokes : 0, b);
+            if (j.passes && !(q.girl && j.widowGrid))
+                keyed.emplace_back(KeyOf(q, {a, b}), FoundName{a, b});
+        }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<FoundName> names;
+    for (const auto& [key, name] : keyed)
+        names.push_back(name);
+    return names;
+}
+
+bool SameNames(const std::vector<FoundName>& a, const std::vector<FoundName>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FoundName& x, const FoundName& y) {
+        return x.given1 == y.given1 && x.given2 == y.given2;
+    });
+}
+
+// On the real data: the search lists exactly the names that pass its filters, in the plain
+// order, and a limit keeps the beginning of that list.
+TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const DictionaryEntry* sun = index.Find("孙");
+    ASSERT_NE(sun, nullptr);
+    struct Case {
+        const char* what;
+        NameQuery query;
+    };
+    auto query = [&](auto change) {
+        NameQuery q;
+        q.surname = sun;
+        q.limit = 0;
+        change(q);
+        return q;
+    };
+    const Case cases[] = {
+        {"two given characters of element 木", query([](NameQuery& q) { q.elements = {"木"}; })},
+        {"of 火 and 土, for a girl, some excluded", query([](NameQuery& q) {
+             q.elements = {"火", "土"};
+             q.girl = true;
+             q.excluded = {"明", "丽", "火"};
+         })},
+        {"one given character, the whole dictionary", query([](NameQuery& q) {
+             q.doubleName = false;
+             q.commonOnly = false;
+         })},
+        {"the first fixed, the whole dictionary", query([&](NameQuery& q) {
+             q.first = index.Find("行");
+             q.commonOnly = false;
+         })},
+        {"the second fixed, for a girl", query([&](NameQuery& q) {
+             q.second = index.Find("者");
+             q.girl = true;
+         })},
+    };
+    for (const Case& c : cases) {
+        std::vector<FoundName> all = FindNames(index, c.query);
+        std::vector<FoundName> expected = EveryPassingName(index, c.query);
+        EXPECT_FALSE(expected.empty()) << c.what;
+        EXPECT_TRUE(SameNames(all, expected)) << c.what << ": " << all.size() << " names, " << expected.size()
+                                              << " pass";
+        for (std::size_t limit : {std::size_t{1}, std::size_t{7}, std::size_t{100}, all.size() / 3}) {
+            NameQuery limited = c.query;
+            limited.limit = limit;
+            std::vector<FoundName> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size())));
+            EXPECT_TRUE(SameNames(FindNames(index, limited), first)) << c.what << ", limit " << limit;
+        }
+    }
+}
+
+// Every common character with every other: all the names listed pass and are in order, and as
+// many are listed as there are passing pairs of characters.
+TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    NameQuery query;
+    query.surname = index.Find("孙");
+    query.limit = 0;
+    std::vector<FoundName> all = FindNames(index, query);
+
+    int passes[31][31] = {};
+    for (int a = 1; a <= 30; ++a)
+        for (int b = 1; b <= 30; ++b)
+            passes[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true).passes;
+    std::vector<int> strokes;
+    for (const DictionaryEntry& e : index.Entries())
+        if (e.commonRank > 0)
+            strokes.push_back(e.strokes);
+    std::size_t passing = 0;
+    for (int a : strokes)
+        for (int b : strokes)
+            passing += passes[a][b];
+    EXPECT_EQ(all.size(), passing);
+
+    bool allPass = true, ordered = true, common = true;
+    OrderKey previous{};
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        allPass = allPass && passes[all[i].given1->strokes][all[i].given2->strokes];
+        common = common && all[i].given1->commonRank > 0 && all[i].given2->commonRank > 0;
+        OrderKey key = KeyOf(query, all[i]);
+        ordered = ordered && (i == 0 || previous < key);
+        previous = key;
+    }
+    EXPECT_TRUE(allPass);
+    EXPECT_TRUE(common);
+    EXPECT_TRUE(ordered);
+    std::vector<FoundName> sorted = all;
+    std::sort(sorted.begin(), sorted.end(), [](const FoundName& x, const FoundName& y) {
+        return std::pair(x.given1, x.given2) < std::pair(y.given1, y.given2);
+    });
+    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end(),
+                                 [](const FoundName& x, const FoundName& y) {
+                                     return x.given1 == y.given1 && x.given2 == y.given2;
+                                 }) == sorted.end(),
+              true)
+        << "no name is listed twice";
+
+    for (std::size_t limit : {std::size_t{100}, std::size_t{100000}}) {
+        query.limit = limit;
+        std::vector<FoundName> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(limit));
+        EXPECT_TRUE(SameNames(FindNames(index, query), first)) << "limit " << limit;
+    }
+}
+
+} // namespace
