@@ -12,11 +12,13 @@ namespace vuvu {
 namespace {
 
 const char kUsage[] =
+    "\n"
+    "usage: naming-cli [--gbk] judge NAME... | judge - [--format tsv|json]\n"
+    "       naming-cli [--gbk] names SURNAME [OPTION...] [--format tsv|json]\n"
     "Whole names, one row each, for scripts:\n"
     "  judge NAME...       judges each name: a surname and one or two given characters\n"
     "  judge -             the same, one name a line from standard input (blank lines skipped)\n"
-    "  names SURNAME [OPTION...]\n"
-    "                      every full name that passes, best first:\n"
+    "  names SURNAME       every full name that passes, best first:\n"
     "    --single          one given character (default: two)\n"
     "    --first C         the first given character is C; --second C: the second (not both)\n"
     "    --chars common|all   choose among the common characters (default) or the whole dictionary\n"
@@ -24,7 +26,7 @@ const char kUsage[] =
     "    --girl            no grid, 天格 included, is a number of the tag 女性寡运\n"
     "    --exclude CHARS   never choose these characters\n"
     "    --limit N         at most N names (default 100; 0 for all)\n"
-    "  Both take --format tsv|json (default tsv) and --gbk.\n"
+    "  Both print TSV (default) or JSON, UTF-8 or with --gbk the GBK bytes.\n"
     "A name passes when each given character would be offered by its candidate list: 人格, 地格,\n"
     "总格 and, for two given characters, 外格 are usable numbers (天格 is shown, not judged).\n"
     "Order of names: more 大吉 grids first; then by the rank in the common list (most frequent\n"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# naming-cli judge and names as a script uses them: the README's examples, JSON that parses,
+# exit codes, and the form's actions left as they were.
+set -u
+cli=$1
+fail=0
+check() { if [[ "$2" != "$3" ]]; then echo "FAIL: $1: got [$2] want [$3]"; fail=1; fi; }
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+"$cli" judge 孙行者 孙行 > "$tmp/out"
+check "judge exits 0" "$?" "0"
+check "judge rows" "$(cut -f1-7 "$tmp/out" | tail -n 2)" "$(printf '孙行者\t10,6,10\t11\t16\t16\t26\t11\n孙行\t10,6\t11\t16\t7\t16\t')"
+printf '孙行者\n张三\n' | "$cli" judge - --format json > "$tmp/json"
+check "judge json parses" "$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))))' "$tmp/json")" "2"
+"$cli" names 孙 --limit 10 > "$tmp/names"
+check "names exits 0" "$?" "0"
+check "names header and ten rows" "$(wc -l < "$tmp/names")" "11"
+"$cli" names 孙 --element 木水 --girl --limit 20 > /dev/null
+check "names with filters" "$?" "0"
+"$cli" names 孙 --first 行 --format json > "$tmp/json"
+check "names json parses" "$(python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(all(r["name"].startswith("孙行") and r["passes"] for r in d))' "$tmp/json")" "True"
+"$cli" names 孙 --single --chars all --limit 0 > "$tmp/names"
+check "single names pass" "$(cut -f24 "$tmp/names" | tail -n +2 | sort -u)" "yes"
+check "--gbk before the command" "$("$cli" --gbk judge 孙行 | iconv -f GBK -t UTF-8 | tail -n 1)" "$("$cli" judge 孙行 | tail -n 1)"
+
+printf '孙行\n孙龍\n' | "$cli" judge - > "$tmp/out" 2> "$tmp/err"
+check "judge exit status with a bad name" "$?" "1"
+check "the good name still judged" "$(wc -l < "$tmp/out")" "2"
+check "one line on stderr" "$(wc -l < "$tmp/err")" "1"
+"$cli" names 龍 > "$tmp/out" 2> "$tmp/err"
+check "names exit status with an unknown surname" "$?" "2"
+check "nothing on stdout" "$(wc -c < "$tmp/out")" "0"
+check "one line on stderr" "$(wc -l < "$tmp/err")" "1"
+"$cli" names 孙 --limit many > /dev/null 2>&1
+check "names exit status with a bad option" "$?" "2"
+"$cli" --help | grep -q 'Order of names'
+check "the help states the order" "$?" "0"
+printf 'judge\n' | "$cli" > /dev/null 2>&1
+check "judge is no action on standard input" "$?" "2"
+[[ $fail -eq 0 ]] && echo "naming-cli judge and names: all checks passed"
+exit $fail
