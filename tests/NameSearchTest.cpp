@@ -104,17 +104,23 @@ Rank RankOf(const DictionaryEntry* e)
             byte(0), byte(1)};
 }
 
+OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
+{
+    const DictionaryEntry* g2 = name.given2;
+    Rank chosen[2];
+    int count = 0;
+    if (name.given1 != q.first)
+        chosen[count++] = RankOf(name.given1);
+    if (g2 && g2 != q.second)
+        chosen[count++] = RankOf(g2);
+    return {-veryLuckyGrids, std::max(chosen[0], chosen[count - 1]), chosen[0], chosen[count - 1]};
+}
+
 OrderKey KeyOf(const NameQuery& q, const FoundName& name)
 {
     const DictionaryEntry* g2 = name.given2;
-    vuvu::NameJudgement j = vuvu::JudgeName(q.surname->strokes, name.given1->strokes, g2 ? g2->strokes : 0, g2);
-    std::vector<Rank> chosen;
-    if (name.given1 != q.first)
-        chosen.push_back(RankOf(name.given1));
-    if (g2 && g2 != q.second)
-        chosen.push_back(RankOf(g2));
-    Rank rarer = *std::max_element(chosen.begin(), chosen.end());
-    return {-j.veryLuckyGrids, rarer, chosen.front(), chosen.back()};
+    return KeyOf(q, name,
+                 vuvu::JudgeName(q.surname->strokes, name.given1->strokes, g2 ? g2->strokes : 0, g2).veryLuckyGrids);
 }
 
 bool Chosen(const NameQuery& q, const DictionaryEntry& e)
@@ -221,10 +227,10 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     query.limit = 0;
     std::vector<FoundName> all = FindNames(index, query);
 
-    int passes[31][31] = {};
+    vuvu::NameJudgement judged[31][31] = {};
     for (int a = 1; a <= 30; ++a)
         for (int b = 1; b <= 30; ++b)
-            passes[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true).passes;
+            judged[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true);
     std::vector<int> strokes;
     for (const DictionaryEntry& e : index.Entries())
         if (e.commonRank > 0)
@@ -232,31 +238,29 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     std::size_t passing = 0;
     for (int a : strokes)
         for (int b : strokes)
-            passing += passes[a][b];
+            passing += judged[a][b].passes;
     EXPECT_EQ(all.size(), passing);
 
-    bool allPass = true, ordered = true, common = true;
+    bool allPass = true, ordered = true, common = true, once = true;
+    const std::size_t entries = index.Entries().size();
+    std::vector<bool> listed(entries * entries);
     OrderKey previous{};
     for (std::size_t i = 0; i < all.size(); ++i) {
-        allPass = allPass && passes[all[i].given1->strokes][all[i].given2->strokes];
+        const vuvu::NameJudgement& j = judged[all[i].given1->strokes][all[i].given2->strokes];
+        allPass = allPass && j.passes;
         common = common && all[i].given1->commonRank > 0 && all[i].given2->commonRank > 0;
-        OrderKey key = KeyOf(query, all[i]);
+        OrderKey key = KeyOf(query, all[i], j.veryLuckyGrids);
         ordered = ordered && (i == 0 || previous < key);
         previous = key;
+        std::size_t pair = static_cast<std::size_t>(all[i].given1 - index.Entries().data()) * entries +
+                           static_cast<std::size_t>(all[i].given2 - index.Entries().data());
+        once = once && !listed[pair];
+        listed[pair] = true;
     }
     EXPECT_TRUE(allPass);
     EXPECT_TRUE(common);
     EXPECT_TRUE(ordered);
-    std::vector<FoundName> sorted = all;
-    std::sort(sorted.begin(), sorted.end(), [](const FoundName& x, const FoundName& y) {
-        return std::pair(x.given1, x.given2) < std::pair(y.given1, y.given2);
-    });
-    EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end(),
-                                 [](const FoundName& x, const FoundName& y) {
-                                     return x.given1 == y.given1 && x.given2 == y.given2;
-                                 }) == sorted.end(),
-              true)
-        << "no name is listed twice";
+    EXPECT_TRUE(once) << "no name is listed twice";
 
     for (std::size_t limit : {std::size_t{100}, std::size_t{100000}}) {
         query.limit = limit;
