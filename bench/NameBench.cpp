@@ -104,7 +104,7 @@ void RegisterNameBenchmarks()
 void PrintNameVerdicts(const std::function<double(const std::string&)>& ns,
                        void (*verdict)(const char* name, double measured, const char* op, double limit))
 {
-    double judgeMs = JudgeFromStdinMs(5);
+    double judgeMs = JudgeFromStdinMs(3);
     verdict("names_all_common_ms", ns("names_all_common") / 1e6, "<=", 200);
     verdict("names_limit_100_ms", ns("names_limit_100") / 1e6, "<=", 20);
     verdict("judge_100k_stdin_ms", judgeMs, "<=", 1000);
