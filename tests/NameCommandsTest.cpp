@@ -249,6 +249,18 @@ TEST(NamesCommand, SaysWhyNoNameIsForAGirl)
     EXPECT_NE(err.str().find("no name passes --girl"), std::string::npos) << err.str();
 }
 
+// Rows that cannot be written are no success.
+TEST(NameCommands, AnOutputThatFailsFailsTheCommand)
+{
+    NameFixture f;
+    std::istringstream in;
+    std::ostringstream out, err;
+    out.setstate(std::ios::badbit);
+    EXPECT_EQ(vuvu::RunJudge({U8("孙行")}, false, in, out, err), 1);
+    EXPECT_EQ(vuvu::RunNames({U8("孙")}, false, out, err, f.index), 1);
+    EXPECT_EQ(SplitLines(err.str(), "\n").size(), 2u) << err.str();
+}
+
 TEST(NameCommands, LeavesTheActionsAloneAndHelps)
 {
     std::istringstream in;

@@ -88,7 +88,10 @@ int RunJudge(const std::vector<std::string>& args, bool gbk, std::istream& in, s
                 allJudged &= JudgeOne(name, "line " + std::to_string(number), index, rows, err);
         }
     }
-    rows.Finish();
+    if (!rows.Finish()) {
+        err << "naming-cli: judge: the rows could not be written\n";
+        return 1;
+    }
     return allJudged ? 0 : 1;
 }
 

@@ -10,7 +10,8 @@
 
 namespace vuvu {
 
-// The exit status: 0, 1 when some name could not be judged, 2 for bad arguments.
+// The exit status: 0, 1 when some name could not be judged or the rows not written, 2 for bad
+// arguments.
 // `args` follow the word judge; `gbk` is naming-cli's own --gbk.
 int RunJudge(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out, std::ostream& err,
              const CharacterIndex& index = CharacterIndex::BuiltIn());

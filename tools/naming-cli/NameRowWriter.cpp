@@ -221,12 +221,13 @@ void NameRowWriter::Write(const DictionaryEntry& surname, const DictionaryEntry&
         Flush();
 }
 
-void NameRowWriter::Finish()
+bool NameRowWriter::Finish()
 {
     if (m_format == RowFormat::Json)
         m_pending += m_first ? "]\n" : "\n]\n";
     Flush();
     m_out.flush();
+    return m_out.good();
 }
 
 void NameRowWriter::Flush()

@@ -21,7 +21,8 @@ public:
     // given2 is nullptr for a single name.
     void Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2);
     // Closes the JSON array and writes what is left; nothing may be written after it.
-    void Finish();
+    // False when the output could not take every row.
+    bool Finish();
 
 private:
     void Flush();

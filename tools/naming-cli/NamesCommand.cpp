@@ -187,7 +187,10 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
     NameRowWriter rows(out, options.format, options.gbk);
     for (const FoundName& name : FindNames(index, query))
         rows.Write(*query.surname, *name.given1, name.given2);
-    rows.Finish();
+    if (!rows.Finish()) {
+        err << "naming-cli: names: the rows could not be written\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -9,7 +9,8 @@
 
 namespace vuvu {
 
-// The exit status: 0, or 2 for bad options, an unknown surname or fixed character.
+// The exit status: 0; 1 when the rows could not be written; 2 for bad options, an unknown
+// surname or fixed character.
 // `args` follow the word names; `gbk` is naming-cli's own --gbk.
 int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, std::ostream& err,
              const CharacterIndex& index = CharacterIndex::BuiltIn());
