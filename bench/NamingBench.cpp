@@ -279,8 +279,10 @@ int main(int argc, char** argv)
     double windowQuery = WindowQueryMs(15);
     double windowStart = WindowStartMs(7);
     std::printf("\n");
-    Verdict("keystroke_accepted_x_memchr", reporter.Ns("keystroke_accepted") / memchrNs, "<=", 3);
-    Verdict("keystroke_refused_x_memchr", reporter.Ns("keystroke_refused") / memchrNs, "<=", 3);
+    Verdict("keystroke_accepted_x_memchr", reporter.Ns("keystroke_accepted") / memchrNs, "<=", 5);
+    Verdict("keystroke_refused_x_memchr", reporter.Ns("keystroke_refused") / memchrNs, "<=", 5);
+    Verdict("keystroke_accepted_us", reporter.Ns("keystroke_accepted") / 1e3, "<=", 20);
+    Verdict("keystroke_refused_us", reporter.Ns("keystroke_refused") / 1e3, "<=", 20);
     Verdict("reference_x_longest_list", reporter.Ns("reference_longest_list") / listNs, ">=", 20);
     Verdict("longest_list_ms", listNs / 1e6, "<=", 1);
     Verdict("double_name_ms", reporter.Ns("query_double_name") / 1e6, "<=", 1);

@@ -2,9 +2,7 @@
 
 #include <charconv>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 namespace {
 
@@ -54,67 +52,32 @@ void ReportText::Append(const char* text)
     Append(text, std::strlen(text));
 }
 
-namespace {
-
-// True when the format uses only the conversions the reports use: %s, %d and %%.
-bool IsSimpleFormat(const char* format)
-{
-    for (const char* p = format; (p = std::strchr(p, '%')); p += 2) {
-        if (p[1] != 's' && p[1] != 'd' && p[1] != '%')
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 void ReportText::AppendFormat(const char* format, ...)
 {
     if (m_bCut || m_nCapacity == 0)
         return;
-    if (IsSimpleFormat(format)) {
-        // The reports' formats, appended piece by piece: no second pass over what is written.
-        va_list args;
-        va_start(args, format);
-        const char* p = format;
-        while (const char* percent = std::strchr(p, '%')) {
-            Append(p, static_cast<std::size_t>(percent - p));
-            if (percent[1] == 's') {
-                Append(va_arg(args, const char*));
-            } else if (percent[1] == 'd') {
-                char digits[16];
-                auto [end, ec] = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
-                Append(digits, static_cast<std::size_t>(end - digits));
-            } else {
-                Append("%", 1);
-            }
-            p = percent + 2;
-        }
-        Append(p);
-        va_end(args);
-        return;
-    }
-    std::size_t room = m_nCapacity - m_nLength;  // including the NUL
+    // Appended piece by piece: no second pass over what is written.
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    int written = std::vsnprintf(m_pBuffer + m_nLength, room, format, args);
+    const char* p = format;
+    while (const char* percent = std::strchr(p, '%')) {
+        Append(p, static_cast<std::size_t>(percent - p));
+        if (percent[1] == 's') {
+            Append(va_arg(args, const char*));
+        } else if (percent[1] == 'd') {
+            char digits[16];
+            auto [end, ec] = std::to_chars(digits, digits + sizeof digits, va_arg(args, int));
+            Append(digits, static_cast<std::size_t>(end - digits));
+        } else if (percent[1] == '%') {
+            Append("%", 1);
+        } else {
+            // Not a conversion of the reports: the sign stands as written and takes no argument.
+            Append("%", 1);
+            p = percent + 1;
+            continue;
+        }
+        p = percent + 2;
+    }
+    Append(p);
     va_end(args);
-    if (written < 0) {
-        m_pBuffer[m_nLength] = '\0';
-        va_end(again);
-        return;
-    }
-    if (static_cast<std::size_t>(written) < room) {
-        m_nLength += written;
-        va_end(again);
-        return;
-    }
-    // Too long for the room left: format whole, then cut it cleanly.
-    m_pBuffer[m_nLength] = '\0';
-    std::vector<char> whole(static_cast<std::size_t>(written) + 1);
-    std::vsnprintf(whole.data(), whole.size(), format, again);
-    va_end(again);
-    Append(whole.data(), static_cast<std::size_t>(written));
 }

@@ -12,6 +12,8 @@ public:
 
     void Append(const char* bytes, std::size_t count);
     void Append(const char* text);
+    // printf-style with the conversions the reports use: %s, %d and %%. Any other "%" stands as
+    // written.
     void AppendFormat(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     const char* Text() const { return m_pBuffer; }

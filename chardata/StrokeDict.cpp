@@ -1,7 +1,6 @@
 #include "StrokeDict.h"
 
-#include "ByteSearch.h"
-
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -33,17 +32,11 @@ const char* FindEntry(const char* text, std::size_t length, std::string_view dic
 {
     if (length != 2 || !IsLeadByte(text[0]) || !IsTrailByte(text[1]))
         return nullptr;
-    const char key[3] = {text[0], text[1], '('};
-    const char* begin = dict.data();
-    std::size_t size = dict.size();
-    for (std::size_t from = 0; from < size;) {
-        std::size_t hit = FindKey(begin + from, size - from, key);
-        if (hit == kNotFound)
-            return nullptr;
-        const char* at = begin + from + hit;
-        if (at == begin || at[-1] == ' ' || at[-1] == '\n')
-            return at;
-        from += hit + 1;
+    const char bytes[3] = {text[0], text[1], '('};
+    const std::string_view key(bytes, sizeof bytes);
+    for (std::size_t at = dict.find(key); at != std::string_view::npos; at = dict.find(key, at + 1)) {
+        if (at == 0 || dict[at - 1] == ' ' || dict[at - 1] == '\n')
+            return dict.data() + at;
     }
     return nullptr;
 }
@@ -60,10 +53,9 @@ void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit,
         ++tokenLength;
     std::memcpy(description, hit, tokenLength);
 
-    std::size_t offset = FindNonZeroDigit(hit, static_cast<std::size_t>(end - hit));
-    if (offset == kNotFound)
+    const char* digit = std::find_if(hit, end, [](char c) { return c >= '1' && c <= '9'; });
+    if (digit == end)
         return;
-    const char* digit = hit + offset;
     int header = *digit - '0';
     if (digit + 1 < end && digit[1] >= '0' && digit[1] <= '9')
         header = header * 10 + (digit[1] - '0');
