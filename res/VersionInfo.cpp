@@ -1,4 +1,4 @@
-// Version information 1: 1.0.0.1.
+// Version information 1: the project's version.
 #include "ProductInfo.h"
 #include "Resources.h"
 
@@ -6,8 +6,8 @@ namespace {
 
 const VersionResource kVersion = {
     1,
-    "1, 0, 0, 1",
-    "1, 0, 0, 1",
+    VUVU_VERSION_TEXT,
+    VUVU_VERSION_TEXT,
     "五格取名：按五格笔画数理评判与挑选中文名字",
     "vuvuvive",
     "vuvuvive",
