@@ -1,15 +1,9 @@
 #pragma once
-// naming-bench's targets for naming-cli judge and names.
-#include <functional>
-#include <string>
+// naming-bench's targets of the names search behind naming-cli names.
+#include "BenchRun.h"
 
 namespace vuvu {
 
-void RegisterNameBenchmarks();
-
-// One verdict line per target: `ns` gives a registered benchmark's mean time per iteration,
-// `verdict` prints the line.
-void PrintNameVerdicts(const std::function<double(const std::string&)>& ns,
-                       void (*verdict)(const char* name, double measured, const char* op, double limit));
+BenchGroup NameTargets();
 
 } // namespace vuvu

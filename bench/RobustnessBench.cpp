@@ -2,29 +2,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
 #include <sstream>
 
 #include "BenchVerdict.h"
-#include "CNamingDlg.h"
 #include "CliSession.h"
 #include "GbkText.h"
-#include "resource.h"
+
+namespace vuvu {
 
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;
-
-// `piece` repeated up to a megabyte.
-std::string Megabyte(const std::string& piece)
-{
-    std::string text;
-    while (text.size() + piece.size() <= kMegabyte)
-        text += piece;
-    return text;
-}
 
 std::u16string MegabyteUtf16(const std::u16string& piece)
 {
@@ -47,21 +35,6 @@ void BM_CliMegabytePaste(benchmark::State& state)
     }
 }
 
-// The same paste into the window's surname field, as Ctrl+V does it.
-void BM_WindowMegabytePaste(benchmark::State& state)
-{
-    CNamingDlg dialog;
-    dialog.Create();
-    auto* surname = qobject_cast<QLineEdit*>(reinterpret_cast<QWidget*>(dialog.GetDlgItem(IDC_SURNAME)->GetSafeHwnd()));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(Megabyte("孙a\t")));
-    for (auto _ : state) {
-        surname->clear();
-        surname->paste();
-        QApplication::processEvents();
-        benchmark::DoNotOptimize(dialog.Form().m_strSurnameInfo.GetLength());
-    }
-}
-
 void BM_Utf8ToGbk(benchmark::State& state, const char* piece)
 {
     std::string text = Megabyte(piece);
@@ -76,22 +49,35 @@ void BM_Utf16ToGbk(benchmark::State& state, const char16_t* piece)
         benchmark::DoNotOptimize(Utf16ToGbk(text));
 }
 
-} // namespace
-
 void RegisterRobustnessBenchmarks()
 {
     benchmark::RegisterBenchmark("cli_megabyte_paste", BM_CliMegabytePaste);
-    benchmark::RegisterBenchmark("window_megabyte_paste", BM_WindowMegabytePaste);
     benchmark::RegisterBenchmark("utf8_to_gbk_inside", [](benchmark::State& s) { BM_Utf8ToGbk(s, "孙"); });
     benchmark::RegisterBenchmark("utf8_to_gbk_outside", [](benchmark::State& s) { BM_Utf8ToGbk(s, "😀"); });
     benchmark::RegisterBenchmark("utf16_to_gbk_inside", [](benchmark::State& s) { BM_Utf16ToGbk(s, u"孙"); });
     benchmark::RegisterBenchmark("utf16_to_gbk_outside", [](benchmark::State& s) { BM_Utf16ToGbk(s, u"😀"); });
 }
 
-void PrintRobustnessVerdicts(const std::function<double(const std::string&)>& ns)
+void PrintRobustnessVerdicts(const BenchTimes& ns)
 {
     Verdict("cli_megabyte_paste_ms", ns("cli_megabyte_paste") / 1e6, "<=", 100);
-    Verdict("window_megabyte_paste_ms", ns("window_megabyte_paste") / 1e6, "<=", 500);
     Verdict("utf8_outside_gbk_x_inside", ns("utf8_to_gbk_outside") / ns("utf8_to_gbk_inside"), "<=", 3);
     Verdict("utf16_outside_gbk_x_inside", ns("utf16_to_gbk_outside") / ns("utf16_to_gbk_inside"), "<=", 3);
 }
+
+} // namespace
+
+std::string Megabyte(const std::string& piece)
+{
+    std::string text;
+    while (text.size() + piece.size() <= kMegabyte)
+        text += piece;
+    return text;
+}
+
+BenchGroup RobustnessTargets()
+{
+    return {RegisterRobustnessBenchmarks, PrintRobustnessVerdicts};
+}
+
+} // namespace vuvu

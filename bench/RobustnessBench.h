@@ -1,10 +1,15 @@
 #pragma once
-// The benchmarks of bad and oversized input: a megabyte typed through the driver and pasted into
-// the window, and text GBK cannot hold against text it can.
-#include <functional>
+// naming-bench's targets of bad and oversized input: a megabyte typed through the driver, and
+// text GBK cannot hold against text it can.
 #include <string>
 
-void RegisterRobustnessBenchmarks();
+#include "BenchRun.h"
 
-// Prints their verdicts; `ns` gives the mean time of a benchmark by name, in nanoseconds.
-void PrintRobustnessVerdicts(const std::function<double(const std::string&)>& ns);
+namespace vuvu {
+
+// `piece` repeated up to a megabyte.
+std::string Megabyte(const std::string& piece);
+
+BenchGroup RobustnessTargets();
+
+} // namespace vuvu

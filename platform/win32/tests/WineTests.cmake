@@ -26,8 +26,13 @@ add_test(NAME wine_dialog_parity
 add_test(NAME wine_screenshots
   COMMAND ${run} ${wine_tests_dir}/screenshot.sh ${win}/app/vuvuvive.exe ${win}/win32-tests/dialog-driver.exe
           ${CMAKE_BINARY_DIR}/screenshots)
+# naming-bench's targets without a window, built for Windows: it runs and its verdict lines are
+# well formed (timings under Wine and beside the other tests mean nothing; tools/bench-windows
+# measures).
+add_test(NAME wine_naming_bench_runs
+  COMMAND ${run} bash ${PROJECT_SOURCE_DIR}/tests/bench_runs.sh wine ${win}/bench/naming-bench.exe)
 add_test(NAME wine_installer COMMAND ${run} ${wine_tests_dir}/installer.sh ${win}/dist/vuvuvive-${PROJECT_VERSION}-setup.exe)
 
 set_tests_properties(wine_chardata_tests wine_engine_tests wine_robustness_tests wine_platform_tests wine_stress_random_actions wine_naming_cli_parity
-  wine_dialog_parity wine_screenshots wine_installer
+  wine_dialog_parity wine_screenshots wine_naming_bench_runs wine_installer
   PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine TIMEOUT 400 ENVIRONMENT "VUVU_STRESS_ACTIONS=40000")
