@@ -69,6 +69,11 @@ TEST(ShownText, QuotedIsOneLineCutAtEightyCharacters)
         eighty += sun;
     EXPECT_EQ(Quoted(eighty + sun), "'" + eighty + "'" + U8("…") + " (" + std::to_string(eighty.size() + 3) + " bytes)");
     EXPECT_EQ(Quoted(std::string(79, 'x') + "\n"), "'" + std::string(79, 'x') + "'" + U8("…") + " (80 bytes)");
+    // A continuation byte that no lead byte announced is a character of its own: a line of them
+    // is cut as well, and a character takes only the continuation bytes its lead announces.
+    EXPECT_EQ(Quoted(std::string(1000, '\x80')), "'" + std::string(80, '\x80') + "'" + U8("…") + " (1000 bytes)");
+    EXPECT_EQ(Quoted(sun + std::string(1000, '\x99')),
+              "'" + sun + std::string(79, '\x99') + "'" + U8("…") + " (1003 bytes)");
 }
 
 struct RunResult {

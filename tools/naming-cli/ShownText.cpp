@@ -21,9 +21,17 @@ std::string Quoted(std::string_view text)
     // Only the part that is shown is escaped: the text may be megabytes long.
     std::string shown;
     std::size_t characters = 0;
+    std::size_t trailing = 0;  // continuation bytes the character being read still has
     std::size_t at = 0;
     for (; at < text.size(); ++at) {
-        bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        // A continuation byte that no lead byte announced is a character of its own, so that a
+        // line of them is cut too.
+        auto byte = static_cast<unsigned char>(text[at]);
+        bool starts = (byte & 0xC0) != 0x80 || trailing == 0;
+        if (!starts)
+            --trailing;
+        else
+            trailing = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
         std::string piece = Escaped(text.substr(at, 1));
         if (starts && characters + piece.size() > kQuotedCharacters)
             break;
