@@ -105,6 +105,13 @@ TEST(CliRun, ShowTellsABackslashFromALineBreak)
     EXPECT_EQ(shownGiven1("\\rab"), "\\\\rab");
     EXPECT_EQ(shownGiven1("\rab"), "\\rab");
     EXPECT_EQ(shownGiven1("\\\na"), "\\\\\\na");
+    // Single bytes between characters are escaped, a character's bytes never: the trail byte of
+    // 匼 is 0x5C, the backslash of ASCII.
+    EXPECT_EQ(shownGiven1(U8("孙\\r行")), U8("孙\\\\r行"));
+    EXPECT_EQ(shownGiven1(U8("匼\\匼")), U8("匼\\\\匼"));
+    EXPECT_EQ(shownGiven1(U8("\r孙\n")), U8("\\r孙\\n"));
+    EXPECT_EQ(shownGiven1(U8("匼匼匼")), U8("匼匼匼"));
+    EXPECT_EQ(shownGiven1(U8("ab匼c\\")), U8("ab匼c\\\\"));
 }
 
 TEST(CliRun, ANulByteIsABadActionAndChangesNothing)

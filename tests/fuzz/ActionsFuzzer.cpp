@@ -5,25 +5,54 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 #include "ActionLines.h"
 #include "CliSession.h"
 #include "FormInvariants.h"
+#include "LastQuery.h"
+
+namespace {
+
+// The input read in place, as the stream naming-cli reads its actions from.
+class InputBytes : public std::streambuf {
+public:
+    InputBytes(const std::uint8_t* data, std::size_t size)
+    {
+        char* begin = const_cast<char*>(reinterpret_cast<const char*>(data));
+        setg(begin, begin, begin + size);
+    }
+};
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Kept from one input to the next, so that an action costs the harness no allocation.
+    static std::string action;
+    static vuvu::LastQuery lastQuery;
+    lastQuery.Forget();
     // GBK output: what show and result print is dropped, so it is not converted either.
     CliSession session(CliSession::Output::Gbk);
-    std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
+    InputBytes bytes(data, size);
+    std::istream in(&bytes);
     std::ostream discarded(nullptr);
-    std::string action;
     while (ReadActionLine(in, action)) {
-        std::uint64_t key = QueryInputKey(session.Dialog().Form());
-        session.Run(action, discarded, discarded);
-        std::string fault = action == "query" ? CheckQueryResult(key, session.Dialog())
-                                              : CheckFormInvariants(session.Dialog());
+        std::string fault;
+        if (action == "query") {
+            if (lastQuery.OnlyRepeats(session.Dialog().Form()))
+                continue;
+            std::uint64_t key = QueryInputKey(session.Dialog().Form());
+            session.Run(action, discarded, discarded);
+            bool compared = false;
+            fault = CheckQueryResult(key, session.Dialog(), &compared);
+            lastQuery.Remember(session.Dialog().Form(), compared);
+        } else {
+            session.Run(action, discarded, discarded);
+            fault = CheckFormInvariants(session.Dialog());
+        }
         if (!fault.empty()) {
             std::fprintf(stderr, "invariant broken after '%s': %s\n", action.substr(0, 80).c_str(), fault.c_str());
             std::abort();

@@ -81,7 +81,7 @@ std::uint64_t QueryInputKey(const NamingForm& form)
     return std::hash<std::string>{}(key);
 }
 
-std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog)
+std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog, bool* compared)
 {
     // The hash of the first result of each key, in a table allocated once: a fuzzer counts
     // memory still held after an input as a leak to look into. Keys that meet in a slot take
@@ -94,7 +94,10 @@ std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog)
     static std::vector<Slot> firstResults(std::size_t{1} << 18);
     std::size_t result = std::hash<std::string_view>{}(dialog.Form().m_strResult.Bytes());
     Slot& slot = firstResults[key % firstResults.size()];
-    if (slot.used && slot.key == key && slot.result != result)
+    bool earlier = slot.used && slot.key == key;
+    if (compared)
+        *compared = earlier;
+    if (earlier && slot.result != result)
         return "the same form gave another result";
     slot = {key, result, true};
     return CheckFormInvariants(dialog);

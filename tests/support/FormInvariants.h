@@ -20,7 +20,8 @@ std::uint64_t QueryInputKey(const NamingForm& form);
 // Checks the result of a query, of a form whose key was `key` before it, against what every
 // earlier query of that key gave in this process, whatever dialog and history it had; then
 // the invariants. Empty when all hold. Results are kept as hashes, so this costs no second query.
-std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog);
+// `compared`, when given, says whether an earlier result of that key was there to compare with.
+std::string CheckQueryResult(std::uint64_t key, const MemoryDialog& dialog, bool* compared = nullptr);
 
 // Presses 查询 and checks its result so. Empty when it holds.
 std::string QueryAndCheck(MemoryDialog& dialog);

@@ -23,20 +23,23 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::stri
 }
 
 // Escaped() for a GBK text: the trail byte of a two-byte character may be 0x5C, the backslash of
-// ASCII (匼 is 85 5C), and is part of its character, not escaped.
+// ASCII (匼 is 85 5C), and is part of its character, not escaped. The single bytes between two
+// characters are escaped a run at a time: a result is tens of kilobytes.
 std::string EscapedGbk(std::string_view gbk)
 {
     std::string out;
     out.reserve(gbk.size());
+    std::size_t run = 0;  // where the single bytes not yet escaped start
     for (std::size_t i = 0; i < gbk.size(); ++i) {
         auto c = static_cast<unsigned char>(gbk[i]);
         if (c >= 0x81 && c <= 0xFE && i + 1 < gbk.size()) {
+            if (i > run)
+                out += Escaped(gbk.substr(run, i - run));
             out.append(gbk.substr(i, 2));
-            ++i;
-            continue;
+            run = ++i + 1;
         }
-        out += Escaped(gbk.substr(i, 1));
     }
+    out += Escaped(gbk.substr(run));
     return out;
 }
 
