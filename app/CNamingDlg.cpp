@@ -56,7 +56,7 @@ CNamingDlg::CNamingDlg(CWnd* parent)
 void CNamingDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
-    for (const FormControl& control : kFormControls)
+    for (const vuvu::FormControl& control : vuvu::kFormControls)
         DDX_Text(pDX, control.id, m_form.*control.text);
 }
 
@@ -106,9 +106,9 @@ HBRUSH CNamingDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT ctlColor)
     return brush;
 }
 
-void CNamingDlg::OnChangeSurname() { ::OnChangeSurname(m_form, m_view); }
-void CNamingDlg::OnChangeGiven1() { ::OnChangeGiven1(m_form, m_view); }
-void CNamingDlg::OnChangeGiven2() { ::OnChangeGiven2(m_form, m_view); }
-void CNamingDlg::OnDoubleName() { ::OnDoubleName(m_form, m_view); }
-void CNamingDlg::OnQuery() { ::OnQuery(m_form, m_view); }
-void CNamingDlg::OnShowHelp() { ::OnShowHelp(m_form, m_view); }
+void CNamingDlg::OnChangeSurname() { vuvu::OnChangeSurname(m_form, m_view); }
+void CNamingDlg::OnChangeGiven1() { vuvu::OnChangeGiven1(m_form, m_view); }
+void CNamingDlg::OnChangeGiven2() { vuvu::OnChangeGiven2(m_form, m_view); }
+void CNamingDlg::OnDoubleName() { vuvu::OnDoubleName(m_form, m_view); }
+void CNamingDlg::OnQuery() { vuvu::OnQuery(m_form, m_view); }
+void CNamingDlg::OnShowHelp() { vuvu::OnShowHelp(m_form, m_view); }

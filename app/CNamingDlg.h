@@ -9,7 +9,7 @@ public:
     explicit CNamingDlg(CWnd* parent = nullptr);
     ~CNamingDlg() override = default;
 
-    const NamingForm& Form() const { return m_form; }
+    const vuvu::NamingForm& Form() const { return m_form; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -30,7 +30,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    NamingForm m_form;
+    vuvu::NamingForm m_form;
     HICON m_hIcon;
-    NamingDialogView m_view;
+    vuvu::NamingDialogView m_view;
 };

@@ -2,6 +2,8 @@
 
 #include "resource.h"
 
+namespace vuvu {
+
 bool NamingDialogView::IsDoubleNameTicked() const
 {
     CWnd* box = m_dialog.GetDlgItem(IDC_DOUBLE_NAME);
@@ -13,3 +15,5 @@ void NamingDialogView::EnableGiven2(bool enable)
     if (CWnd* field = m_dialog.GetDlgItem(IDC_GIVEN2))
         field->EnableWindow(enable ? TRUE : FALSE);
 }
+
+} // namespace vuvu

@@ -3,6 +3,8 @@
 #include "CDialog.h"
 #include "NamingView.h"
 
+namespace vuvu {
+
 class NamingDialogView : public NamingView {
 public:
     explicit NamingDialogView(CDialog& dialog) : m_dialog(dialog) {}
@@ -15,3 +17,5 @@ public:
 private:
     CDialog& m_dialog;
 };
+
+} // namespace vuvu

@@ -7,6 +7,8 @@
 #include "FortuneTables.h"
 #include "StrokeDict.h"
 
+namespace vuvu {
+
 namespace {
 
 struct Buffers {
@@ -96,3 +98,5 @@ std::size_t WriteReferenceList(const ReferenceList& list, char* report, char* sc
         std::memcpy(report, b.report, std::strlen(b.report) + 1);
     return std::strlen(report);
 }
+
+} // namespace vuvu

@@ -1,5 +1,7 @@
 #include "CommonChars.h"
 
+namespace vuvu {
+
 bool IsCommonChar(const char* text, std::size_t length, std::string_view list)
 {
     if (length != 2)
@@ -10,3 +12,5 @@ bool IsCommonChar(const char* text, std::size_t length, std::string_view list)
     });
     return found;
 }
+
+} // namespace vuvu

@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <string_view>
 
+// The built-in text, generated from data/ at global scope.
 extern const char g_szCommonChars[];
 extern const std::size_t g_nCommonCharsLength;
+
+namespace vuvu {
 
 inline std::string_view CommonCharsText()
 {
@@ -24,3 +27,5 @@ void ForEachCommonChar(std::string_view list, Visit visit)
 // True when `text` is exactly two bytes and equals one of the list's characters, compared
 // in whole characters (pairs at even offsets), never across the border of two.
 bool IsCommonChar(const char* text, std::size_t length, std::string_view list = CommonCharsText());
+
+} // namespace vuvu

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstring>
 
+namespace vuvu {
+
 namespace {
 
 // Length of the longest prefix of `bytes` within `room` that ends on a character boundary.
@@ -81,3 +83,5 @@ void ReportText::AppendFormat(const char* format, ...)
     Append(p);
     va_end(args);
 }
+
+} // namespace vuvu

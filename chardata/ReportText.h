@@ -5,6 +5,8 @@
 // after a cut: a report is never written past its buffer, and never ends in half a character.
 #include <cstddef>
 
+namespace vuvu {
+
 class ReportText {
 public:
     // `buffer` holds a NUL-terminated text (possibly empty) within `capacity` bytes.
@@ -26,3 +28,5 @@ private:
     std::size_t m_nLength;
     bool m_bCut = false;
 };
+
+} // namespace vuvu

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace vuvu {
+
 namespace {
 
 bool IsLeadByte(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
@@ -90,3 +92,5 @@ std::size_t AppendStrokeGroup(int n, ReportText& report, std::string_view dict, 
     report.Append("\r\n\r\n", 4);
     return static_cast<std::size_t>(stop - dict.data());
 }
+
+} // namespace vuvu

@@ -7,8 +7,11 @@
 
 #include "ReportText.h"
 
+// The built-in text, generated from data/ at global scope.
 extern const char g_szStrokeDict[];
 extern const std::size_t g_nStrokeDictLength;
+
+namespace vuvu {
 
 constexpr std::size_t kDescriptionBufferSize = 100;
 constexpr std::size_t kMaxTokenCopy = 50;
@@ -35,3 +38,5 @@ void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit,
 // which group n ended (0 when it was not found).
 std::size_t AppendStrokeGroup(int n, ReportText& report, std::string_view dict = StrokeDictText(),
                               std::size_t searchFrom = 0);
+
+} // namespace vuvu

@@ -3,6 +3,8 @@
 #include "FortuneTables.h"
 #include "StrokeDict.h"
 
+namespace vuvu {
+
 namespace {
 
 constexpr const char* kCautionMark = "******女孩慎用******";
@@ -49,7 +51,7 @@ const CandidateList kSurnameOnly = {
     },
 };
 
-bool AllCaution(const TrialGrids& g)
+bool AnyCaution(const TrialGrids& g)
 {
     return Caution(g.person) || Caution(g.earth) || Caution(g.total) || Caution(g.outer);
 }
@@ -59,7 +61,7 @@ const CandidateList kFirstCharacter = {
     &NamingForm::m_nGiven1Strokes,
     [](int s, int c, int g2) { return TrialGrids{s + c, c + g2, s + c + g2, g2 + 1}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.person) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
-    AllCaution,
+    AnyCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
         r.AppendFormat("%d笔 人格[%s] 地格[%s] 总格[%s] 外格[%s] %s\r\n", c, LuckOf(g.person), LuckOf(g.earth),
                        LuckOf(g.total), LuckOf(g.outer), mark);
@@ -71,7 +73,7 @@ const CandidateList kSecondCharacter = {
     &NamingForm::m_nGiven2Strokes,
     [](int s, int g1, int c) { return TrialGrids{s + g1, g1 + c, s + g1 + c, c + 1}; },
     [](const TrialGrids& g) { return IsUsableNumber(g.outer) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
-    AllCaution,
+    AnyCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
         r.AppendFormat("%d 人格[%s] 地格[%s] 总格[%s] 外格[%s] %s\r\n", c, LuckOf(g.person), LuckOf(g.earth),
                        LuckOf(g.total), LuckOf(g.outer), mark);
@@ -104,8 +106,6 @@ void WriteSecondCharacterCandidates(NamingForm& form, ReportText& report)
 {
     WriteCandidates(kSecondCharacter, form, report);
 }
-
-namespace vuvu {
 
 bool CandidateListAccepts(CandidateListKind list, int surname, int given1, int given2)
 {

@@ -6,12 +6,12 @@
 #include "NamingForm.h"
 #include "ReportText.h"
 
+namespace vuvu {
+
 void WriteSingleNameCandidates(NamingForm& form, ReportText& report);
 void WriteSurnameOnlyCandidates(NamingForm& form, ReportText& report);
 void WriteFirstCharacterCandidates(NamingForm& form, ReportText& report);
 void WriteSecondCharacterCandidates(NamingForm& form, ReportText& report);
-
-namespace vuvu {
 
 enum class CandidateListKind { SingleName, SurnameOnly, FirstCharacter, SecondCharacter };
 

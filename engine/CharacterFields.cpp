@@ -1,5 +1,7 @@
 #include "CharacterFields.h"
 
+namespace vuvu {
+
 const CharacterField g_CharacterFields[3] = {
     {"surname", &NamingForm::m_strSurname, &NamingForm::m_strSurnameInfo, &NamingForm::m_nSurnameStrokes, "不可为空"},
     {"given1", &NamingForm::m_strGiven1, &NamingForm::m_strGiven1Info, &NamingForm::m_nGiven1Strokes, "未取"},
@@ -13,3 +15,5 @@ const CharacterField* FindCharacterField(std::string_view name)
             return &field;
     return nullptr;
 }
+
+} // namespace vuvu

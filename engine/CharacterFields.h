@@ -5,6 +5,8 @@
 
 #include "NamingForm.h"
 
+namespace vuvu {
+
 struct CharacterField {
     const char* name;  // naming-cli's word for the field, also used in messages about it
     CString NamingForm::*text;
@@ -22,3 +24,5 @@ inline const CharacterField& Given2Field() { return g_CharacterFields[2]; }
 
 // The field of that name; nullptr for any other word.
 const CharacterField* FindCharacterField(std::string_view name);
+
+} // namespace vuvu

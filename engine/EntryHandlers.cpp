@@ -2,6 +2,8 @@
 
 #include "StrokeDict.h"
 
+namespace vuvu {
+
 namespace {
 
 bool IsAsciiLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -68,3 +70,5 @@ void OnDoubleName(NamingForm& form, NamingView& view)
     form.m_strGiven2Info = checked ? "未取" : "单名";
     view.WriteForm();
 }
+
+} // namespace vuvu

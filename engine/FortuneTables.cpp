@@ -1,5 +1,7 @@
 #include "FortuneTables.h"
 
+namespace vuvu {
+
 namespace {
 
 constexpr NumberSet kVeryLucky = {1,  3,  5,  7,  8,  11, 13, 15, 16, 18, 21, 23, 24, 25, 29, 31, 32,
@@ -55,3 +57,5 @@ const char* CalamityVerdict(int heaven, int person, int earth)
                 HasFortuneTag(CalamityTag(), earth);
     return count > 1 ? "消灾安生" : "一生平安";
 }
+
+} // namespace vuvu

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace vuvu {
+
 // A set of grid numbers; every number outside 0..127 is outside every set.
 class NumberSet {
 public:
@@ -38,3 +40,5 @@ bool IsUsableNumber(int n);
 bool HasFortuneTag(const FortuneTag& tag, int n);
 std::string FortuneTagsOf(int n);
 const char* CalamityVerdict(int heaven, int person, int earth);
+
+} // namespace vuvu

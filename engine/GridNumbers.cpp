@@ -1,13 +1,13 @@
 #include "GridNumbers.h"
 
+namespace vuvu {
+
 GridNumbers ComputeGrids(int surname, int given1, int given2, bool doubleName)
 {
     if (!doubleName)
         return {surname + 1, surname + given1, given1 + 1, surname + given1, 0};
     return {surname + 1, surname + given1, given1 + given2, surname + given1 + given2, given2 + 1};
 }
-
-namespace vuvu {
 
 const char* GridName(Grid grid)
 {

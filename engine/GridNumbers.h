@@ -1,6 +1,8 @@
 #pragma once
 // The five-grid arithmetic on stroke counts.
 
+namespace vuvu {
+
 struct GridNumbers {
     int heaven;  // 天格
     int person;  // 人格
@@ -11,8 +13,6 @@ struct GridNumbers {
 
 // G2 is ignored for a single name.
 GridNumbers ComputeGrids(int surname, int given1, int given2, bool doubleName);
-
-namespace vuvu {
 
 enum class Grid { Heaven, Person, Earth, Total, Outer };
 

@@ -1,5 +1,7 @@
 #include "HelpText.h"
 
+namespace vuvu {
+
 const char g_szHelpText[] =
     "vuvuvive帮助：\r\n"
     "\r\n"
@@ -27,3 +29,5 @@ void OnShowHelp(NamingForm& form, NamingView& view)
     form.m_strResult = g_szHelpText;
     view.WriteForm();
 }
+
+} // namespace vuvu

@@ -3,7 +3,11 @@
 #include "NamingForm.h"
 #include "NamingView.h"
 
+namespace vuvu {
+
 extern const char g_szHelpText[];
 
 // Replaces the result with the help text and writes the form back; the form is not read first.
 void OnShowHelp(NamingForm& form, NamingView& view);
+
+} // namespace vuvu

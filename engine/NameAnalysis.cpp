@@ -4,6 +4,8 @@
 #include "FortuneTables.h"
 #include "GridNumbers.h"
 
+namespace vuvu {
+
 namespace {
 
 const char* MarkOf(const CString& character)
@@ -75,8 +77,6 @@ void WriteDoubleNameAnalysis(const NamingForm& form, ReportText& report)
     governs.Format("主导(名):%s+%s", g1, g2);
     WriteGridLine(report, vuvu::Grid::Outer, grids.outer, governs);
 }
-
-namespace vuvu {
 
 std::string ReportTagsOf(Grid grid, int n)
 {

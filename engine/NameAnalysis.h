@@ -7,10 +7,10 @@
 #include "NamingForm.h"
 #include "ReportText.h"
 
+namespace vuvu {
+
 void WriteSingleNameAnalysis(const NamingForm& form, ReportText& report);
 void WriteDoubleNameAnalysis(const NamingForm& form, ReportText& report);
-
-namespace vuvu {
 
 // The tags that a report's line of `grid` shows for the number n: every shown tag on the lines
 // of 天格, 人格 and 地格; on those of 总格 and 外格 the tag 女性寡运 alone.

@@ -1,5 +1,7 @@
 #include "NamingForm.h"
 
+namespace vuvu {
+
 // The sample name 孙行者, exactly as the change handlers would leave it.
 NamingForm::NamingForm()
     : m_bDoubleName(true),
@@ -14,3 +16,5 @@ NamingForm::NamingForm()
       m_nGiven2Strokes(10)
 {
 }
+
+} // namespace vuvu

@@ -2,6 +2,8 @@
 // The whole state of the tool between two user actions. The dialog's controls are its view.
 #include "CString.h"
 
+namespace vuvu {
+
 struct NamingForm {
     NamingForm();
 
@@ -17,3 +19,5 @@ struct NamingForm {
     int m_nGiven1Strokes;
     int m_nGiven2Strokes;
 };
+
+} // namespace vuvu

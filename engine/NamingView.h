@@ -1,6 +1,8 @@
 #pragma once
 // What the handlers may ask of the dialog. The dialog and the in-memory dialog implement it.
 
+namespace vuvu {
+
 class NamingView {
 public:
     virtual ~NamingView() = default;
@@ -17,3 +19,5 @@ public:
     // Enables or disables the second given field.
     virtual void EnableGiven2(bool enable) = 0;
 };
+
+} // namespace vuvu

@@ -4,6 +4,8 @@
 #include "NameAnalysis.h"
 #include "ReportBuffer.h"
 
+namespace vuvu {
+
 QueryMode ChooseQueryMode(const NamingForm& form)
 {
     bool given1 = !form.m_strGiven1.IsEmpty();
@@ -47,3 +49,5 @@ void OnQuery(NamingForm& form, NamingView& view)
     form.m_strResult.SetString(std::string_view(report.Text(), report.Length()));
     view.WriteForm();
 }
+
+} // namespace vuvu

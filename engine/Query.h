@@ -4,6 +4,8 @@
 #include "NamingForm.h"
 #include "NamingView.h"
 
+namespace vuvu {
+
 enum class QueryMode {
     SingleNameAnalysis,
     DoubleNameAnalysis,
@@ -17,3 +19,5 @@ enum class QueryMode {
 QueryMode ChooseQueryMode(const NamingForm& form);
 
 void OnQuery(NamingForm& form, NamingView& view);
+
+} // namespace vuvu

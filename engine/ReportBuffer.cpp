@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace vuvu {
+
 namespace {
 int g_nOutstanding = 0;
 }
@@ -25,3 +27,5 @@ ReportBuffer::~ReportBuffer()
 int ReportBuffer::Outstanding() { return g_nOutstanding; }
 
 void ReportBuffer::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
+
+} // namespace vuvu

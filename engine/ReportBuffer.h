@@ -6,6 +6,8 @@
 
 #include "ReportText.h"
 
+namespace vuvu {
+
 constexpr std::size_t kReportBufferSize = 150 * 1024;
 
 class ReportBuffer {
@@ -28,3 +30,5 @@ private:
     std::unique_ptr<char, FreeBytes> m_pBytes;
     ReportText m_text;
 };
+
+} // namespace vuvu

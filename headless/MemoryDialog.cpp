@@ -5,6 +5,8 @@
 #include "HelpText.h"
 #include "Query.h"
 
+namespace vuvu {
+
 namespace {
 
 const std::string kNoText;
@@ -99,3 +101,5 @@ void MemoryDialog::Notify(int controlId)
     if (const CharacterField* field = FieldShownBy(controlId))
         OnChangeField(m_form, *this, *field);
 }
+
+} // namespace vuvu

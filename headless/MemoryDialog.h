@@ -10,6 +10,8 @@
 #include "NamingForm.h"
 #include "NamingView.h"
 
+namespace vuvu {
+
 class MemoryDialog : public NamingView {
 public:
     // The form gets its opening values and the window's initialisation runs.
@@ -45,3 +47,5 @@ private:
     bool m_bGiven2Enabled = true;
     bool m_bLocked = false;
 };
+
+} // namespace vuvu

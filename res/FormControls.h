@@ -5,6 +5,8 @@
 #include "NamingForm.h"
 #include "resource.h"
 
+namespace vuvu {
+
 struct FormControl {
     int id;
     CString NamingForm::*text;
@@ -28,3 +30,5 @@ constexpr int ControlOf(CString NamingForm::*text)
 
 inline int TextControlOf(const CharacterField& field) { return ControlOf(field.text); }
 inline int InfoControlOf(const CharacterField& field) { return ControlOf(field.info); }
+
+} // namespace vuvu

@@ -7,6 +7,8 @@
 #include "CliSession.h"
 #include "GbkText.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(BadInput, EachFieldRefusesOrKeepsWhatTheDriverTypes)

@@ -9,6 +9,8 @@
 #include "StrokeDict.h"
 #include "TestText.h"
 
+using namespace vuvu;
+
 namespace {
 
 const std::string kMark = "******女孩慎用******";

@@ -8,6 +8,8 @@
 #include "HelpText.h"
 #include "GbkText.h"
 
+using namespace vuvu;
+
 namespace {
 
 struct Outcome {

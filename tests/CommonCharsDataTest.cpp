@@ -6,6 +6,8 @@
 #include "CommonChars.h"
 #include "StrokeDict.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(CommonCharsData, IsThreeThousandDistinctCharactersAndABlank)

@@ -5,6 +5,8 @@
 #include "CommonChars.h"
 #include "StrokeDict.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(IsCommonChar, HoldsForTheListsCharacters)

@@ -6,6 +6,8 @@
 #include "FormControls.h"
 #include "MemoryDialog.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(EntryHandlers, EachFieldAcceptsOrRefusesWhatIsTyped)

@@ -5,6 +5,8 @@
 #include "FortuneTables.h"
 #include "GridNumbers.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(LuckOf, ClassifiesEveryNumber)

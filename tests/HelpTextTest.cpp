@@ -5,9 +5,11 @@
 
 #include "HelpText.h"
 
+using namespace vuvu;
+
 namespace {
 
-TEST(HelpText, IsTheTraditionalTextOf916Bytes)
+TEST(HelpText, IsTheInheritedTextOf916Bytes)
 {
     std::string help = g_szHelpText;
     EXPECT_EQ(help.size(), 916u);

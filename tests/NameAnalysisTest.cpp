@@ -7,6 +7,8 @@
 #include "TestText.h"
 #include "resource.h"
 
+using namespace vuvu;
+
 namespace {
 
 std::string Query(MemoryDialog& dialog)

@@ -8,6 +8,8 @@
 #include "TestText.h"
 #include "resource.h"
 
+using namespace vuvu;
+
 namespace {
 
 std::string FirstLine(const MemoryDialog& dialog)

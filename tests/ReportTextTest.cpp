@@ -5,6 +5,8 @@
 
 #include "ReportText.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(ReportText, AppendsAtTheEndOfTheExistingText)

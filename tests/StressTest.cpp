@@ -16,6 +16,8 @@
 #include "FormInvariants.h"
 #include "StressSettings.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST(StressSettings, OnlyWholeNumbersAreTaken)

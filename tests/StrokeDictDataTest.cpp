@@ -10,6 +10,8 @@
 #include "StrokeDict.h"
 #include "TestText.h"
 
+using namespace vuvu;
+
 namespace {
 
 const std::string kSeparator(80, '-');

@@ -5,6 +5,8 @@
 
 #include "StrokeDict.h"
 
+using namespace vuvu;
+
 namespace {
 
 struct Description {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vuvu {
+
 // The lines of a text split at `separator`; a text ending in it gives no empty last element.
 inline std::vector<std::string> SplitLines(std::string_view text, std::string_view separator)
 {
@@ -32,3 +34,5 @@ inline std::vector<std::string> CandidateRows(const std::string& list)
             rows.push_back(line);
     return rows;
 }
+
+} // namespace vuvu

@@ -28,6 +28,8 @@ public:
 
 } // namespace
 
+using namespace vuvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Kept from one input to the next, so that an action costs the harness no allocation.

@@ -5,6 +5,8 @@
 
 #include "FormInvariants.h"
 
+using namespace vuvu;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)

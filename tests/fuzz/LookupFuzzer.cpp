@@ -7,6 +7,8 @@
 
 #include "StrokeDict.h"
 
+using namespace vuvu;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what)

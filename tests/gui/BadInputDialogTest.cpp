@@ -6,6 +6,8 @@
 #include "DialogFixture.h"
 #include "FormControls.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST_F(DialogTest, EachFieldRefusesOrKeepsWhatIsCommitted)

@@ -10,6 +10,8 @@
 #include "HelpText.h"
 #include "ReportBuffer.h"
 
+using namespace vuvu;
+
 namespace {
 
 QColor TextColour(QWidget* w)

@@ -4,6 +4,8 @@
 // (which see GBK literals) share one table.
 #include <string>
 
+namespace vuvu {
+
 struct BadInputCase {
     const char16_t* text;
     const char16_t* info;
@@ -56,3 +58,5 @@ inline std::string Utf8Of(const char16_t* text)
     }
     return out;
 }
+
+} // namespace vuvu

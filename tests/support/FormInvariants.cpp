@@ -7,6 +7,8 @@
 #include "FormControls.h"
 #include "StrokeDict.h"
 
+namespace vuvu {
+
 namespace {
 
 // The dictionary's count and description of each two-byte text, looked up once: the check
@@ -162,3 +164,5 @@ std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size
     }
     return "";
 }
+
+} // namespace vuvu

@@ -7,6 +7,8 @@
 
 #include "MemoryDialog.h"
 
+namespace vuvu {
+
 // Empty when the states hold: each character field empty (count 0, or 31 left by a candidate
 // list), one dictionary character with its count and description, or over two bytes kept with
 // count 0 and "长度异常"; the controls show the form; the second field is enabled exactly
@@ -29,3 +31,5 @@ std::string QueryAndCheck(MemoryDialog& dialog);
 // Runs the actions that `data` encodes, checking the invariants after each; stops at the first
 // failure and returns it. `actions`, when given, counts the actions run.
 std::string RunActions(MemoryDialog& dialog, const std::uint8_t* data, std::size_t size, long* actions = nullptr);
+
+} // namespace vuvu

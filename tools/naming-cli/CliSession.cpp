@@ -11,6 +11,8 @@
 #include "GbkText.h"
 #include "ShownText.h"
 
+namespace vuvu {
+
 namespace {
 
 // The word before the first blank, and what follows that blank.
@@ -137,3 +139,5 @@ void CliSession::Show(std::ostream& out) const
         out << '\n';
     }
 }
+
+} // namespace vuvu

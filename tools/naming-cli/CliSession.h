@@ -5,6 +5,8 @@
 
 #include "MemoryDialog.h"
 
+namespace vuvu {
+
 class CliSession {
 public:
     enum class Output { Utf8, Gbk };
@@ -23,3 +25,5 @@ private:
     MemoryDialog m_dialog;
     Output m_output;
 };
+
+} // namespace vuvu

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     std::vector<std::string> args(argv + 1, argv + argc);
-    CliSession::Output output = CliSession::Output::Utf8;
+    vuvu::CliSession::Output output = vuvu::CliSession::Output::Utf8;
     // Options come before the first action; an action never starts with '-'.
     while (!args.empty() && args.front().starts_with('-')) {
         const std::string option = args.front();
@@ -49,15 +49,15 @@ int main(int argc, char** argv)
             std::cerr << "naming-cli: unknown option " << Quoted(option) << "\n" << kUsage;
             return 2;
         }
-        output = CliSession::Output::Gbk;
+        output = vuvu::CliSession::Output::Gbk;
     }
     // Without its converters the tool can neither read a typed character nor show one.
     if (std::string missing = MissingConverter(); !missing.empty()) {
         std::cerr << "naming-cli: " << MissingConverterMessage(missing) << "\n";
         return 1;
     }
-    if (auto status = vuvu::RunNameCommand(args, output == CliSession::Output::Gbk, std::cin, std::cout, std::cerr))
+    if (auto status = vuvu::RunNameCommand(args, output == vuvu::CliSession::Output::Gbk, std::cin, std::cout, std::cerr))
         return *status;
-    CliSession session(output);
+    vuvu::CliSession session(output);
     return RunCliActions(session, args, std::cin, std::cout, std::cerr);
 }
