@@ -39,127 +39,149 @@ ListRun Candidates(List list, int surname, int given1 = 0, int given2 = 0)
     return {buffer.Text().Text(), form};
 }
 
-std::string Marked(bool mark) { return mark ? " " + kMark : " "; }
-
-std::vector<int> Counts(const std::vector<std::string>& rows)
+const char* Heading(List list)
 {
-    std::vector<int> counts;
-    for (const std::string& row : rows)
-        counts.push_back(std::stoi(row));
-    return counts;
-}
-
-TEST(CandidateLists, SurnameOnlyListForSun)
-{
-    struct Row {
-        int count;
-        const char* luck;
-        bool mark;
-    };
-    const Row table[] = {
-        {1, "大吉", false},  {3, "大吉", false},  {5, "大吉", false},  {6, "大吉", false},  {7, "次吉", false},
-        {8, "大吉", false},  {11, "大吉", true},  {13, "大吉", true},  {14, "大吉", false}, {15, "大吉", false},
-        {17, "次吉", false}, {19, "大吉", true},  {20, "次吉", false}, {21, "大吉", false}, {22, "大吉", false},
-        {25, "大吉", false}, {27, "大吉", false}, {28, "次吉", false}, {29, "大吉", true},
-    };
-    std::vector<std::string> expected;
-    for (const Row& r : table)
-        expected.push_back(std::to_string(r.count) + "笔 人格[" + r.luck + "]" + Marked(r.mark));
-    ListRun run = Candidates(List::SurnameOnly, 10);
-    EXPECT_TRUE(run.text.starts_with("先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n1笔 人格[大吉] \r\n"));
-    EXPECT_EQ(CandidateRows(run.text), expected);
-}
-
-TEST(CandidateLists, SecondCharacterListForSunXing)
-{
-    const std::vector<std::string> expected = {
-        "2 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] ",
-        "5 人格[大吉] 地格[大吉] 总格[大吉] 外格[次吉] " + kMark,
-        "7 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
-        "15 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
-        "23 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
-        "29 人格[大吉] 地格[大吉] 总格[大吉] 外格[次吉] ",
-    };
-    ListRun run = Candidates(List::SecondCharacter, 10, 6);
-    EXPECT_TRUE(run.text.starts_with("名<第二个字>可用字如下:\r\n\r\n"));
-    EXPECT_EQ(CandidateRows(run.text), expected);
-}
-
-TEST(CandidateLists, SingleNameListForSun)
-{
-    ListRun run = Candidates(List::SingleName, 10);
-    std::vector<std::string> rows = CandidateRows(run.text);
-    EXPECT_EQ(Counts(rows), (std::vector<int>{5, 6, 7, 14, 15, 17, 20, 22, 28, 29}));
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0], "5笔 人格[大吉] 地格[次吉] 总格[大吉] 外格[2] ");
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        bool marked = rows[i].ends_with(kMark);
-        int count = std::stoi(rows[i]);
-        EXPECT_EQ(marked, count == 20 || count == 22 || count == 28 || count == 29) << rows[i];
+    switch (list) {
+    case List::SingleName: return "单名可用字如下:\r\n\r\n";
+    case List::SurnameOnly: return "先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n";
+    case List::FirstCharacter: return "名<第一个字>可用字如下:\r\n\r\n";
+    case List::SecondCharacter: return "名<第二个字>可用字如下:\r\n\r\n";
     }
+    return "";
 }
 
-TEST(CandidateLists, FirstCharacterListsWithAFixedOuterGrid)
+// Every row whole: the count, each grid's class in its own slot, the mark. A list without rows
+// is its heading alone.
+TEST(CandidateLists, EachListWritesItsHeadingThenExactlyTheseRows)
 {
     struct Case {
-        int surname, given2;
-        std::vector<int> counts;
-        std::vector<int> unmarked;
-        const char* outer;
+        List list;
+        int surname, other;  // other: G2 for the first-character list, G1 for the second
+        std::vector<std::string> rows;
     };
     const Case cases[] = {
-        {10, 6, {1, 5, 7, 11, 15, 19, 21, 25, 29}, {1, 21, 25}, "外格[大吉]"},
-        {10, 20, {1, 5, 7, 11, 15, 17, 21, 27}, {}, "外格[大吉]"},  // 外格 21 marks every row
+        {List::SurnameOnly, 10, 0, // 孙: 23 (人格 33) and 30 (人格 40) give no row
+         {
+             "1笔 人格[大吉] ",
+             "3笔 人格[大吉] ",
+             "5笔 人格[大吉] ",
+             "6笔 人格[大吉] ",
+             "7笔 人格[次吉] ",
+             "8笔 人格[大吉] ",
+             "11笔 人格[大吉] " + kMark,
+             "13笔 人格[大吉] " + kMark,
+             "14笔 人格[大吉] ",
+             "15笔 人格[大吉] ",
+             "17笔 人格[次吉] ",
+             "19笔 人格[大吉] " + kMark,
+             "20笔 人格[次吉] ",
+             "21笔 人格[大吉] ",
+             "22笔 人格[大吉] ",
+             "25笔 人格[大吉] ",
+             "27笔 人格[大吉] ",
+             "28笔 人格[次吉] ",
+             "29笔 人格[大吉] " + kMark,
+         }},
+        {List::SecondCharacter, 10, 6, // 孙行: 1, 10, 17 and 24 fail on 外格, 总格, 总格, 总格
+         {
+             "2 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] ",
+             "5 人格[大吉] 地格[大吉] 总格[大吉] 外格[次吉] " + kMark,
+             "7 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "15 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "23 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "29 人格[大吉] 地格[大吉] 总格[大吉] 外格[次吉] ",
+         }},
+        {List::SingleName, 10, 0, // 孙
+         {
+             "5笔 人格[大吉] 地格[次吉] 总格[大吉] 外格[2] ",
+             "6笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[2] ",
+             "7笔 人格[次吉] 地格[大吉] 总格[次吉] 外格[2] ",
+             "14笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[2] ",
+             "15笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[2] ",
+             "17笔 人格[次吉] 地格[大吉] 总格[次吉] 外格[2] ",
+             "20笔 人格[次吉] 地格[大吉] 总格[次吉] 外格[2] " + kMark,
+             "22笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[2] " + kMark,
+             "28笔 人格[次吉] 地格[大吉] 总格[次吉] 外格[2] " + kMark,
+             "29笔 人格[大吉] 地格[次吉] 总格[大吉] 外格[2] " + kMark,
+         }},
+        {List::FirstCharacter, 10, 6, // 外格 7 on every row
+         {
+             "1笔 人格[大吉] 地格[大吉] 总格[次吉] 外格[大吉] ",
+             "5笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "7笔 人格[次吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "11笔 人格[大吉] 地格[次吉] 总格[次吉] 外格[大吉] " + kMark,
+             "15笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "19笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "21笔 人格[大吉] 地格[次吉] 总格[大吉] 外格[大吉] ",
+             "25笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] ",
+             "29笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+         }},
+        {List::FirstCharacter, 10, 20, // 外格 21 marks every row
+         {
+             "1笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "5笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "7笔 人格[次吉] 地格[次吉] 总格[大吉] 外格[大吉] " + kMark,
+             "11笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "15笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "17笔 人格[次吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "21笔 人格[大吉] 地格[大吉] 总格[次吉] 外格[大吉] " + kMark,
+             "27笔 人格[大吉] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+         }},
+        {List::SecondCharacter, 10, 16, // 人格 26 is 险灾 and a caution number
+         {
+             "5 人格[险灾] 地格[大吉] 总格[大吉] 外格[次吉] " + kMark,
+             "15 人格[险灾] 地格[大吉] 总格[大吉] 外格[大吉] " + kMark,
+             "22 人格[险灾] 地格[次吉] 总格[大吉] 外格[大吉] " + kMark,
+         }},
+        {List::SurnameOnly, 1, 0, // count 30 is tried and accepted
+         {
+             "2笔 人格[大吉] ",
+             "4笔 人格[大吉] ",
+             "5笔 人格[次吉] ",
+             "6笔 人格[大吉] ",
+             "7笔 人格[大吉] ",
+             "10笔 人格[大吉] ",
+             "12笔 人格[大吉] ",
+             "14笔 人格[大吉] ",
+             "15笔 人格[大吉] ",
+             "16笔 人格[次吉] ",
+             "17笔 人格[大吉] ",
+             "20笔 人格[大吉] " + kMark,
+             "22笔 人格[大吉] " + kMark,
+             "23笔 人格[大吉] ",
+             "24笔 人格[大吉] ",
+             "26笔 人格[次吉] ",
+             "28笔 人格[大吉] " + kMark,
+             "29笔 人格[次吉] ",
+             "30笔 人格[大吉] ",
+         }},
+        {List::FirstCharacter, 15, 19, {}},
+        {List::FirstCharacter, 18, 29, {}},
+        {List::FirstCharacter, 19, 15, {}},
+        {List::FirstCharacter, 25, 29, {}},
+        {List::FirstCharacter, 29, 18, {}},
+        {List::FirstCharacter, 29, 25, {}},
+        {List::SecondCharacter, 29, 5, {}},
+        {List::SecondCharacter, 12, 26, {}},
+        {List::SecondCharacter, 19, 29, {}},
+        {List::SecondCharacter, 25, 29, {}},
+        {List::SecondCharacter, 27, 30, {}},
+        {List::SecondCharacter, 28, 26, {}},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> rows = CandidateRows(Candidates(List::FirstCharacter, c.surname, 0, c.given2).text);
-        EXPECT_EQ(Counts(rows), c.counts);
-        for (const std::string& row : rows) {
-            int count = std::stoi(row);
-            bool unmarked = std::find(c.unmarked.begin(), c.unmarked.end(), count) != c.unmarked.end();
-            EXPECT_EQ(row.ends_with(kMark), !unmarked) << row;
-            EXPECT_NE(row.find(c.outer), std::string::npos) << row;
-            EXPECT_NE(row.find("笔 人格["), std::string::npos) << row;
+        ListRun run = c.list == List::FirstCharacter ? Candidates(c.list, c.surname, 0, c.other)
+                                                     : Candidates(c.list, c.surname, c.other);
+        std::string where = std::to_string(c.surname) + "," + std::to_string(c.other);
+        EXPECT_TRUE(run.text.starts_with(Heading(c.list))) << where;
+        EXPECT_EQ(CandidateRows(run.text), c.rows) << where;
+        if (c.rows.empty()) {
+            EXPECT_EQ(run.text, Heading(c.list)) << where;
         }
     }
 }
 
-TEST(CandidateLists, AFixedPersonGridThatIsNotFavourable)
+TEST(CandidateLists, TheSingleNameAndSurnameOnlyListsAreNeverEmpty)
 {
-    std::vector<std::string> rows = CandidateRows(Candidates(List::SecondCharacter, 10, 16).text);
-    EXPECT_EQ(Counts(rows), (std::vector<int>{5, 15, 22}));
-    for (const std::string& row : rows) {
-        EXPECT_NE(row.find("人格[险灾]"), std::string::npos) << row;
-        EXPECT_TRUE(row.ends_with(kMark)) << row;
-    }
-}
-
-TEST(CandidateLists, SomeListsHoldTheirHeadingAlone)
-{
-    struct Case {
-        List list;
-        int surname, other;
-        const char* heading;
-    };
-    const Case cases[] = {
-        {List::FirstCharacter, 15, 19, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::FirstCharacter, 18, 29, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::FirstCharacter, 19, 15, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::FirstCharacter, 25, 29, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::FirstCharacter, 29, 18, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::FirstCharacter, 29, 25, "名<第一个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 29, 5, "名<第二个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 12, 26, "名<第二个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 19, 29, "名<第二个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 25, 29, "名<第二个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 27, 30, "名<第二个字>可用字如下:\r\n\r\n"},
-        {List::SecondCharacter, 28, 26, "名<第二个字>可用字如下:\r\n\r\n"},
-    };
-    for (const Case& c : cases) {
-        ListRun run = c.list == List::FirstCharacter ? Candidates(c.list, c.surname, 0, c.other)
-                                                 : Candidates(c.list, c.surname, c.other);
-        EXPECT_EQ(run.text, c.heading) << c.surname << "," << c.other;
-    }
     for (int s = 1; s <= 30; ++s) {
         EXPECT_FALSE(CandidateRows(Candidates(List::SingleName, s).text).empty()) << s;
         EXPECT_FALSE(CandidateRows(Candidates(List::SurnameOnly, s).text).empty()) << s;

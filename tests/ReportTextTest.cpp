@@ -60,6 +60,22 @@ TEST(ReportText, CutsBetweenCharactersAndAppendsNothingAfterACut)
     }
 }
 
+TEST(ReportText, FormatsTheReportsConversionsAndCutsANumberAtTheLastByteThatFits)
+{
+    char buffer[40] = "";
+    ReportText report(buffer, sizeof buffer);
+    report.AppendFormat("%d|%d|%s|%d%%", 0, -2147483647 - 1, "甲", 30);
+    EXPECT_STREQ(buffer, "0|-2147483648|甲|30%");
+
+    char small[8] = "ab";
+    small[7] = '#';
+    ReportText cut(small, 7);
+    cut.AppendFormat("%d笔", 12345);
+    EXPECT_STREQ(small, "ab1234");
+    EXPECT_TRUE(cut.IsCut());
+    EXPECT_EQ(small[7], '#') << "written past the buffer";
+}
+
 TEST(ReportText, TerminatesABufferThatHeldNoNul)
 {
     char buffer[6];
