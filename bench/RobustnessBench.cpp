@@ -10,6 +10,8 @@
 
 namespace vuvu {
 
+using namespace vuvu;
+
 namespace {
 
 constexpr std::size_t kMegabyte = 1 << 20;

@@ -12,6 +12,8 @@
 #include "GbkText.h"
 #include "ShownText.h"
 
+using namespace vuvu;
+
 namespace {
 
 std::string U8(const char* gbk) { return GbkToUtf8(gbk); }

@@ -8,6 +8,8 @@
 #include "GbkText.h"
 #include "StrokeDict.h"
 
+using namespace vuvu;
+
 namespace {
 
 // The test's own texts are written as bytes: "孙" is E5 AD 99 in UTF-8 and CB EF in GBK.

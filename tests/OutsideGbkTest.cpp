@@ -7,6 +7,8 @@
 #include "BadInputCases.h"
 #include "GbkText.h"
 
+using namespace vuvu;
+
 namespace {
 
 std::u16string Repeat(const std::u16string& piece, int times)

@@ -10,6 +10,8 @@
 #include "MemoryDialog.h"
 #include "resource.h"
 
+using namespace vuvu;
+
 namespace {
 
 // `size` bytes of zero pages that cost no memory until written, beginning with `start`.

@@ -2,6 +2,8 @@
 
 #include <istream>
 
+namespace vuvu {
+
 bool ReadActionLine(std::istream& in, std::string& line)
 {
     line.clear();
@@ -26,3 +28,5 @@ bool ReadActionLine(std::istream& in, std::string& line)
         line += Traits::to_char_type(c);
     }
 }
+
+} // namespace vuvu

@@ -4,5 +4,9 @@
 #include <iosfwd>
 #include <string>
 
+namespace vuvu {
+
 // The next line without its end into `line`; false when the input is exhausted.
 bool ReadActionLine(std::istream& in, std::string& line);
+
+} // namespace vuvu

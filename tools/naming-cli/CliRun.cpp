@@ -7,6 +7,8 @@
 
 #include "ActionLines.h"
 
+namespace vuvu {
+
 int FlushOutput(std::ostream& out, std::ostream& err, int status)
 {
     // errno still tells why a write failed: each action starts with it cleared.
@@ -41,3 +43,5 @@ int RunCliActions(CliSession& session, const std::vector<std::string>& actions, 
             return status;
     return 0;
 }
+
+} // namespace vuvu

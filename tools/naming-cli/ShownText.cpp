@@ -1,5 +1,7 @@
 #include "ShownText.h"
 
+namespace vuvu {
+
 std::string Escaped(std::string_view text)
 {
     std::string out;
@@ -44,3 +46,5 @@ std::string Quoted(std::string_view text)
         quoted += "… (" + std::to_string(text.size()) + " bytes)";
     return quoted;
 }
+
+} // namespace vuvu

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace vuvu {
+
 // The backslash, CR, LF and NUL as \\, \r, \n and \0; all else unchanged.
 std::string Escaped(std::string_view text);
 
@@ -11,3 +13,5 @@ std::string Escaped(std::string_view text);
 std::string Quoted(std::string_view text);
 
 constexpr std::size_t kQuotedCharacters = 80;
+
+} // namespace vuvu

@@ -11,6 +11,8 @@
 #include "NameCommands.h"
 #include "ShownText.h"
 
+using namespace vuvu;
+
 namespace {
 
 const char kUsage[] =
