@@ -5,6 +5,8 @@
 #include "DialogFixture.h"
 #include "HelpText.h"
 
+using namespace vuvu;
+
 namespace {
 
 TEST_F(DialogTest, F1ShowsTheHelpTextWhereverTheFocusIs)
