@@ -5,10 +5,9 @@
 #include "CharacterIndex.h"
 #include "NameFixture.h"
 
-namespace {
+using namespace vuvu;
 
-using vuvu::CharacterIndex;
-using vuvu::DictionaryEntry;
+namespace {
 
 // The index says of every character what the window's own lookups say of it.
 TEST(CharacterIndex, AgreesWithTheLookupsForEveryTwoByteCode)

@@ -13,6 +13,8 @@
 #include "NamesCommand.h"
 #include "TestText.h"
 
+using namespace vuvu;
+
 namespace {
 
 struct Outcome {

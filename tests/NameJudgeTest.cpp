@@ -8,11 +8,9 @@
 #include "ReportBuffer.h"
 #include "TestText.h"
 
-namespace {
+using namespace vuvu;
 
-using vuvu::CandidateListKind;
-using vuvu::JudgeName;
-using vuvu::NameJudgement;
+namespace {
 
 TEST(NameJudge, GridsAndVerdictsOfTheReportExamples)
 {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace vuvu {
+
 // The number that `text` spells, from `least` to `most`; nullopt for anything else ("abc",
 // "1e6", "-5", " 7", "", a number out of range).
 inline std::optional<std::uint64_t> WholeNumber(const std::string& text, std::uint64_t least, std::uint64_t most)
@@ -50,3 +52,5 @@ StressSettings ReadStressSettings(Get get)
     }
     return settings;
 }
+
+} // namespace vuvu

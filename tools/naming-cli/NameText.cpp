@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "GbkText.h"
+#include "ShownText.h"
 
 namespace vuvu {
 
@@ -15,14 +16,6 @@ std::size_t SequenceLength(unsigned char lead)
 }
 
 } // namespace
-
-std::string Quoted(std::string_view text)
-{
-    std::string quoted(1, '\'');
-    quoted.append(text);
-    quoted.push_back('\'');
-    return quoted;
-}
 
 // Each character alone, to find the one that stops the conversion.
 GivenCharacters SplitOneByOne(std::string_view utf8)

@@ -15,9 +15,6 @@ struct GivenCharacters {
     std::string error;              // empty when every character could be converted
 };
 
-// 'text', for messages.
-std::string Quoted(std::string_view text);
-
 // Splits the text into its characters and converts each; stops at the first that is not UTF-8
 // or that GBK cannot hold.
 GivenCharacters SplitCharacters(std::string_view utf8);

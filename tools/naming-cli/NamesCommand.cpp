@@ -10,6 +10,7 @@
 #include "NameRowWriter.h"
 #include "NameSearch.h"
 #include "NameText.h"
+#include "ShownText.h"
 
 namespace vuvu {
 
