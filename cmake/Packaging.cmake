@@ -10,9 +10,13 @@ set(VUVU_HOMEPAGE "https://github.com/vuvuvive" CACHE STRING "The project's web 
 set(VUVU_DEB_REVISION 1)
 set(VUVU_DEB_VERSION "${PROJECT_VERSION}-${VUVU_DEB_REVISION}")
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/naming-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The man pages carry the version in their title line.
+foreach(page naming-cli vuvuvive)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/man/${page}.1.in ${CMAKE_BINARY_DIR}/packaging/man/${page}.1 @ONLY)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/packaging/man/naming-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(VUVU_BUILD_GUI)
-  install(FILES ${PROJECT_SOURCE_DIR}/packaging/man/vuvuvive.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${CMAKE_BINARY_DIR}/packaging/man/vuvuvive.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
 
 # The package's control and changelog, for make-deb.

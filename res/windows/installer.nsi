@@ -1,5 +1,5 @@
 ; The Windows installer of vuvuvive: for the current user only, without administrator rights.
-;   makensis -DVERSION=1.0.0.1 -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe> -DICON=<.ico> installer.nsi
+;   makensis -DVERSION=<version> -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe> -DICON=<.ico> installer.nsi
 ; It installs the files of STAGE, a Start-menu shortcut and an uninstaller, and registers the
 ; uninstaller with Windows (under HKCU); the uninstaller removes exactly these again.
 ; A 64-bit installer, as the programs are.

@@ -10,7 +10,7 @@ cp -r "$packaging/debian" "$work/tree/packaging/"
 cat > "$work/tree/cmake_install.cmake" <<CMAKE
 file(INSTALL DESTINATION "\${CMAKE_INSTALL_PREFIX}/bin" TYPE PROGRAM FILES /bin/true RENAME vuvuvive)
 file(INSTALL DESTINATION "\${CMAKE_INSTALL_PREFIX}/bin" TYPE PROGRAM FILES /bin/true RENAME naming-cli)
-file(INSTALL DESTINATION "\${CMAKE_INSTALL_PREFIX}/share/man/man1" TYPE FILE FILES "$root/packaging/man/naming-cli.1")
+file(INSTALL DESTINATION "\${CMAKE_INSTALL_PREFIX}/share/man/man1" TYPE FILE FILES "$packaging/man/naming-cli.1")
 CMAKE
 "$root/packaging/make-deb" "$work/tree" "$work/out" > "$work/stdout" 2> "$work/stderr"
 status=$?
