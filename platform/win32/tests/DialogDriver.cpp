@@ -126,7 +126,7 @@ void Driver::Key(UINT key) const
 
 void Driver::Show() const
 {
-    const NamingForm& form = m_dialog.Form();
+    const vuvu::NamingForm& form = m_dialog.Form();
     LRESULT checked = SendMessageW(Control(IDC_DOUBLE_NAME), BM_GETCHECK, 0, 0);
     const std::pair<const char*, std::string> rows[] = {
         {"double", checked == BST_CHECKED ? "on" : "off"},
