@@ -9,6 +9,8 @@
 #include "FormInvariants.h"
 #include "LastQuery.h"
 
+using namespace vuvu;
+
 namespace {
 
 NamingForm QueriedForm()
