@@ -9,6 +9,7 @@
 
 #include "BenchVerdict.h"
 #include "CandidateLists.h"
+#include "EveryList.h"
 #include "GbkText.h"
 #include "MemoryDialog.h"
 #include "Query.h"
@@ -22,25 +23,9 @@ namespace {
 LongestList FindLongestList()
 {
     LongestList best{{0, 1, 0, 0}, 0};
-    for (int kind = 0; kind < 4; ++kind) {
-        for (int s = 1; s <= 30; ++s) {
-            for (int other = 1; other <= (kind >= 2 ? 30 : 1); ++other) {
-                NamingForm form;
-                form.m_nSurnameStrokes = s;
-                form.m_nGiven1Strokes = kind == 3 ? other : 0;
-                form.m_nGiven2Strokes = kind == 2 ? other : 0;
-                ReportBuffer buffer;
-                void (*write[])(NamingForm&, ReportText&) = {WriteSingleNameCandidates, WriteSurnameOnlyCandidates,
-                                                            WriteFirstCharacterCandidates,
-                                                            WriteSecondCharacterCandidates};
-                write[kind](form, buffer.Text());
-                if (buffer.Text().Length() > best.length)
-                    best = {{kind, s, form.m_nGiven1Strokes == 31 ? 0 : form.m_nGiven1Strokes,
-                             form.m_nGiven2Strokes == 31 ? 0 : form.m_nGiven2Strokes},
-                            buffer.Text().Length()};
-            }
-        }
-    }
+    for (const ReferenceList& list : EveryCandidateList())
+        if (std::size_t length = EngineList(list).size(); length > best.length)
+            best = {list, length};
     return best;
 }
 

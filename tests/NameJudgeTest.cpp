@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CandidateLists.h"
+#include "EveryList.h"
 #include "NameJudge.h"
 #include "ReportBuffer.h"
 #include "TestText.h"
@@ -82,29 +83,19 @@ TEST(NameJudge, PassesWhereTheCandidateListsOfferTheCharacters)
 // The list's own rule: a count is accepted exactly when the list writes its row.
 TEST(CandidateListAccepts, AgreesWithTheRowsOfEveryList)
 {
-    void (*write[])(NamingForm&, ReportText&) = {WriteSingleNameCandidates, WriteSurnameOnlyCandidates,
-                                                WriteFirstCharacterCandidates, WriteSecondCharacterCandidates};
-    for (int kind = 0; kind < 4; ++kind) {
-        for (int s = 1; s <= 30; ++s) {
-            for (int other = 1; other <= (kind >= 2 ? 30 : 1); ++other) {
-                NamingForm form;
-                form.m_nSurnameStrokes = s;
-                form.m_nGiven1Strokes = kind == 3 ? other : 0;
-                form.m_nGiven2Strokes = kind == 2 ? other : 0;
-                ReportBuffer buffer;
-                write[kind](form, buffer.Text());
-                std::set<int> rows;
-                for (const std::string& row : CandidateRows(buffer.Text().Text()))
-                    rows.insert(std::stoi(row));
-                std::set<int> accepted;
-                for (int c = 1; c <= 30; ++c) {
-                    int g1 = kind == 3 ? other : c, g2 = kind == 2 ? other : kind == 3 ? c : 0;
-                    if (vuvu::CandidateListAccepts(static_cast<CandidateListKind>(kind), s, g1, g2))
-                        accepted.insert(c);
-                }
-                EXPECT_EQ(accepted, rows) << "list " << kind << ", S " << s << ", other " << other;
-            }
+    for (const ReferenceList& list : EveryCandidateList()) {
+        std::set<int> rows;
+        for (const std::string& row : CandidateRows(EngineList(list)))
+            rows.insert(std::stoi(row));
+        // The trial count takes the place of the missing character.
+        int other = list.kind == 3 ? list.given1 : list.given2;
+        std::set<int> accepted;
+        for (int c = 1; c <= 30; ++c) {
+            int g1 = list.kind == 3 ? other : c, g2 = list.kind == 2 ? other : list.kind == 3 ? c : 0;
+            if (CandidateListAccepts(static_cast<CandidateListKind>(list.kind), list.surname, g1, g2))
+                accepted.insert(c);
         }
+        EXPECT_EQ(accepted, rows) << "list " << list.kind << ", S " << list.surname << ", other " << other;
     }
 }
 
