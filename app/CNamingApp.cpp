@@ -3,7 +3,7 @@
 #include "CNamingDlg.h"
 
 BEGIN_MESSAGE_MAP(CNamingApp, CWinApp)
-    ON_COMMAND(ID_HELP, OnHelp)
+ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
 CNamingApp::CNamingApp() = default;

@@ -50,7 +50,8 @@ void Keystroke(benchmark::State& state, const char* utf8)
 void SetUpLongestList(MemoryDialog& dialog)
 {
     bool doubleName = true;
-    PrepareList(TheLongestList().list, [&](int id, const std::string& text) { dialog.Type(id, text); }, doubleName);
+    PrepareList(
+        TheLongestList().list, [&](int id, const std::string& text) { dialog.Type(id, text); }, doubleName);
     dialog.SetDoubleName(doubleName);
 }
 
@@ -154,9 +155,6 @@ std::string CharacterWithStrokes(int n)
     return std::string(text.substr(at + static_cast<std::size_t>(length), 2));
 }
 
-BenchGroup EngineTargets()
-{
-    return {RegisterEngineBenchmarks, PrintEngineVerdicts};
-}
+BenchGroup EngineTargets() { return {RegisterEngineBenchmarks, PrintEngineVerdicts}; }
 
 } // namespace vuvu

@@ -23,8 +23,7 @@ std::string CharacterWithStrokes(int n);
 
 // Types the name of a list into a dialog, as a user would before pressing 查询; `doubleName`
 // tells how 复名 must be.
-template <typename TypeText>
-void PrepareList(const ReferenceList& list, TypeText&& type, bool& doubleName)
+template <typename TypeText> void PrepareList(const ReferenceList& list, TypeText&& type, bool& doubleName)
 {
     doubleName = list.kind != 0;
     type(IDC_SURNAME, CharacterWithStrokes(list.surname));

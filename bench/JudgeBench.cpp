@@ -61,16 +61,10 @@ double JudgeFromStdinMs(int runs)
     return Median(ms);
 }
 
-void PrintJudgeVerdicts(const BenchTimes&)
-{
-    Verdict("judge_100k_stdin_ms", JudgeFromStdinMs(3), "<=", 1000);
-}
+void PrintJudgeVerdicts(const BenchTimes&) { Verdict("judge_100k_stdin_ms", JudgeFromStdinMs(3), "<=", 1000); }
 
 } // namespace
 
-BenchGroup JudgeTargets()
-{
-    return {nullptr, PrintJudgeVerdicts};
-}
+BenchGroup JudgeTargets() { return {nullptr, PrintJudgeVerdicts}; }
 
 } // namespace vuvu

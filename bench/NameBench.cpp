@@ -55,9 +55,6 @@ void PrintNameVerdicts(const BenchTimes& ns)
 
 } // namespace
 
-BenchGroup NameTargets()
-{
-    return {RegisterNameBenchmarks, PrintNameVerdicts};
-}
+BenchGroup NameTargets() { return {RegisterNameBenchmarks, PrintNameVerdicts}; }
 
 } // namespace vuvu

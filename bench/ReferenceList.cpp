@@ -50,7 +50,8 @@ bool Caution(int n) { return HasFortuneTag(WidowTag(), n); }
 std::size_t WriteReferenceList(const ReferenceList& list, char* report, char* scratch)
 {
     Buffers b{report, scratch};
-    static const char* const headings[] = {"单名可用字如下:\r\n\r\n", "先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n",
+    static const char* const headings[] = {"单名可用字如下:\r\n\r\n",
+                                           "先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n",
                                            "名<第一个字>可用字如下:\r\n\r\n", "名<第二个字>可用字如下:\r\n\r\n"};
     std::sprintf(b.report, "%s", headings[list.kind]);
     const char* mark = "******女孩慎用******";

@@ -77,9 +77,6 @@ std::string Megabyte(const std::string& piece)
     return text;
 }
 
-BenchGroup RobustnessTargets()
-{
-    return {RegisterRobustnessBenchmarks, PrintRobustnessVerdicts};
-}
+BenchGroup RobustnessTargets() { return {RegisterRobustnessBenchmarks, PrintRobustnessVerdicts}; }
 
 } // namespace vuvu

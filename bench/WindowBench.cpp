@@ -24,10 +24,7 @@ namespace vuvu {
 
 namespace {
 
-QWidget* Widget(CNamingDlg& dialog, int id)
-{
-    return reinterpret_cast<QWidget*>(dialog.GetDlgItem(id)->GetSafeHwnd());
-}
+QWidget* Widget(CNamingDlg& dialog, int id) { return reinterpret_cast<QWidget*>(dialog.GetDlgItem(id)->GetSafeHwnd()); }
 
 // From the 查询 click to the result box holding the longest list, in milliseconds.
 double WindowQueryMs(int runs)
@@ -35,9 +32,9 @@ double WindowQueryMs(int runs)
     CNamingDlg dialog;
     dialog.Create();
     bool doubleName = true;
-    PrepareList(TheLongestList().list, [&](int id, const std::string& text) {
-        dialog.GetDlgItem(id)->SetWindowText(text.c_str());
-    }, doubleName);
+    PrepareList(
+        TheLongestList().list,
+        [&](int id, const std::string& text) { dialog.GetDlgItem(id)->SetWindowText(text.c_str()); }, doubleName);
     auto* box = qobject_cast<QAbstractButton*>(Widget(dialog, IDC_DOUBLE_NAME));
     if (box->isChecked() != doubleName)
         box->click();
@@ -88,10 +85,7 @@ void BM_WindowMegabytePaste(benchmark::State& state)
     }
 }
 
-void RegisterWindowBenchmarks()
-{
-    benchmark::RegisterBenchmark("window_megabyte_paste", BM_WindowMegabytePaste);
-}
+void RegisterWindowBenchmarks() { benchmark::RegisterBenchmark("window_megabyte_paste", BM_WindowMegabytePaste); }
 
 void PrintWindowVerdicts(const BenchTimes& ns)
 {
@@ -115,9 +109,6 @@ int RunStartProbe(int argc, char** argv)
     return 0;
 }
 
-BenchGroup WindowTargets()
-{
-    return {RegisterWindowBenchmarks, PrintWindowVerdicts};
-}
+BenchGroup WindowTargets() { return {RegisterWindowBenchmarks, PrintWindowVerdicts}; }
 
 } // namespace vuvu

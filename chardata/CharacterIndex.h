@@ -12,12 +12,12 @@
 namespace vuvu {
 
 struct DictionaryEntry {
-    std::string_view character;  // two GBK bytes
-    std::string_view token;      // the whole entry token, as the window describes it: 孙(金)(sun)
-    std::string_view element;    // 金, 木, 水, 火 or 土
-    std::string_view pinyin;     // the readings joined by 、: bu、bo
-    int strokes;                 // as DescribeEntry gives it
-    int commonRank;              // 1 for the list's first character; 0 when not a common character
+    std::string_view character; // two GBK bytes
+    std::string_view token;     // the whole entry token, as the window describes it: 孙(金)(sun)
+    std::string_view element;   // 金, 木, 水, 火 or 土
+    std::string_view pinyin;    // the readings joined by 、: bu、bo
+    int strokes;                // as DescribeEntry gives it
+    int commonRank;             // 1 for the list's first character; 0 when not a common character
 };
 
 class CharacterIndex {
@@ -34,7 +34,7 @@ public:
 
 private:
     std::vector<DictionaryEntry> m_entries;
-    std::vector<int> m_slots;  // per GBK two-byte code: 1 + the entry's place in m_entries, or 0
+    std::vector<int> m_slots; // per GBK two-byte code: 1 + the entry's place in m_entries, or 0
 };
 
 } // namespace vuvu

@@ -10,15 +10,11 @@ extern const std::size_t g_nCommonCharsLength;
 
 namespace vuvu {
 
-inline std::string_view CommonCharsText()
-{
-    return {g_szCommonChars, g_nCommonCharsLength};
-}
+inline std::string_view CommonCharsText() { return {g_szCommonChars, g_nCommonCharsLength}; }
 
 // Calls visit(character, position) for each character of the list in order: the pairs at even
 // offsets, position 0 for the first. A repeated character is visited at each of its places.
-template <typename Visit>
-void ForEachCommonChar(std::string_view list, Visit visit)
+template <typename Visit> void ForEachCommonChar(std::string_view list, Visit visit)
 {
     for (std::size_t i = 0; i + 1 < list.size(); i += 2)
         visit(list.substr(i, 2), i / 2);

@@ -49,10 +49,7 @@ void ReportText::Append(const char* bytes, std::size_t count)
     m_pBuffer[m_nLength] = '\0';
 }
 
-void ReportText::Append(const char* text)
-{
-    Append(text, std::strlen(text));
-}
+void ReportText::Append(const char* text) { Append(text, std::strlen(text)); }
 
 void ReportText::AppendFormat(const char* format, ...)
 {

@@ -43,8 +43,7 @@ const char* FindEntry(const char* text, std::size_t length, std::string_view dic
     return nullptr;
 }
 
-void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit, int& strokes,
-                   std::string_view dict)
+void DescribeEntry(char (&description)[kDescriptionBufferSize], const char* hit, int& strokes, std::string_view dict)
 {
     std::memset(description, 0, sizeof description);
     strokes = 0;

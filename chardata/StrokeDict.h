@@ -17,10 +17,7 @@ constexpr std::size_t kDescriptionBufferSize = 100;
 constexpr std::size_t kMaxTokenCopy = 50;
 constexpr std::size_t kStrokeGroupBufferSize = 15360;
 
-inline std::string_view StrokeDictText()
-{
-    return {g_szStrokeDict, g_nStrokeDictLength};
-}
+inline std::string_view StrokeDictText() { return {g_szStrokeDict, g_nStrokeDictLength}; }
 
 // The start of the entry token of the character `text` (exactly one two-byte GBK character),
 // or nullptr. The key is matched only at the start of a token.

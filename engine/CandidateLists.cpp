@@ -31,7 +31,9 @@ bool Caution(int n) { return HasFortuneTag(WidowTag(), n); }
 const CandidateList kSingleName = {
     "单名可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](int s, int c, int) { return TrialGrids{s + c, c + 1, s + c, 0}; },
+    [](int s, int c, int) {
+        return TrialGrids{s + c, c + 1, s + c, 0};
+    },
     [](const TrialGrids& g) { return IsUsableNumber(g.person) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     [](const TrialGrids& g) { return Caution(g.person) || Caution(g.earth); },
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -43,7 +45,9 @@ const CandidateList kSingleName = {
 const CandidateList kSurnameOnly = {
     "先按照姓氏的笔画提供第一个字的可用参考如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](int s, int c, int) { return TrialGrids{s + c, 0, 0, 0}; },
+    [](int s, int c, int) {
+        return TrialGrids{s + c, 0, 0, 0};
+    },
     [](const TrialGrids& g) { return IsUsableNumber(g.person); },
     [](const TrialGrids& g) { return Caution(g.person); },
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -59,7 +63,9 @@ bool AnyCaution(const TrialGrids& g)
 const CandidateList kFirstCharacter = {
     "名<第一个字>可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven1Strokes,
-    [](int s, int c, int g2) { return TrialGrids{s + c, c + g2, s + c + g2, g2 + 1}; },
+    [](int s, int c, int g2) {
+        return TrialGrids{s + c, c + g2, s + c + g2, g2 + 1};
+    },
     [](const TrialGrids& g) { return IsUsableNumber(g.person) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     AnyCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -71,7 +77,9 @@ const CandidateList kFirstCharacter = {
 const CandidateList kSecondCharacter = {
     "名<第二个字>可用字如下:\r\n\r\n",
     &NamingForm::m_nGiven2Strokes,
-    [](int s, int g1, int c) { return TrialGrids{s + g1, g1 + c, s + g1 + c, c + 1}; },
+    [](int s, int g1, int c) {
+        return TrialGrids{s + g1, g1 + c, s + g1 + c, c + 1};
+    },
     [](const TrialGrids& g) { return IsUsableNumber(g.outer) && IsUsableNumber(g.earth) && IsUsableNumber(g.total); },
     AnyCaution,
     [](ReportText& r, int c, const TrialGrids& g, const char* mark) {
@@ -84,7 +92,7 @@ void WriteCandidates(const CandidateList& list, NamingForm& form, ReportText& re
 {
     report.Append(list.heading);
     int& trial = form.*list.trial;
-    std::size_t searchFrom = 0;  // counts rise, so each group's search starts where the last ended
+    std::size_t searchFrom = 0; // counts rise, so each group's search starts where the last ended
     for (trial = kFirstTrial; trial <= kLastTrial; ++trial) {
         TrialGrids grids = list.grids(form.m_nSurnameStrokes, form.m_nGiven1Strokes, form.m_nGiven2Strokes);
         if (!list.accepts(grids))

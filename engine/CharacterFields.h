@@ -8,11 +8,11 @@
 namespace vuvu {
 
 struct CharacterField {
-    const char* name;  // naming-cli's word for the field, also used in messages about it
+    const char* name; // naming-cli's word for the field, also used in messages about it
     CString NamingForm::*text;
     CString NamingForm::*info;
     int NamingForm::*strokes;
-    const char* emptyText;  // GBK
+    const char* emptyText; // GBK
 };
 
 // The surname, the first and the second given character, in this order.

@@ -44,7 +44,7 @@ void CheckField(NamingForm& form, const CharacterField& field)
         info = "工具异常";
         return;
     }
-    info = description;  // the format "%s": the buffer's text as it stands
+    info = description; // the format "%s": the buffer's text as it stands
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 namespace vuvu {
 
 struct GridNumbers {
-    int heaven;  // 天格
-    int person;  // 人格
-    int earth;   // 地格
-    int total;   // 总格
-    int outer;   // 外格, double names only; 0 for a single name, which has none
+    int heaven; // 天格
+    int person; // 人格
+    int earth;  // 地格
+    int total;  // 总格
+    int outer;  // 外格, double names only; 0 for a single name, which has none
 };
 
 // G2 is ignored for a single name.

@@ -10,8 +10,7 @@ namespace {
 
 const char* MarkOf(const CString& character)
 {
-    return IsCommonChar(character.GetString(), static_cast<std::size_t>(character.GetLength())) ? "常用字"
-                                                                                                  : "非常用字";
+    return IsCommonChar(character.GetString(), static_cast<std::size_t>(character.GetLength())) ? "常用字" : "非常用字";
 }
 
 void WriteHeader(const NamingForm& form, bool doubleName, ReportText& report)

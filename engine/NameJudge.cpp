@@ -18,9 +18,10 @@ NameJudgement JudgeName(int surname, int given1, int given2, bool doubleName)
         judgement.veryLuckyGrids += std::string_view(LuckOf(n)) == "大吉";
         judgement.widowGrid = judgement.widowGrid || HasFortuneTag(WidowTag(), n);
     }
-    judgement.passes = doubleName ? CandidateListAccepts(CandidateListKind::FirstCharacter, surname, given1, given2) &&
-                                        CandidateListAccepts(CandidateListKind::SecondCharacter, surname, given1, given2)
-                                  : CandidateListAccepts(CandidateListKind::SingleName, surname, given1, 0);
+    judgement.passes = doubleName
+                           ? CandidateListAccepts(CandidateListKind::FirstCharacter, surname, given1, given2) &&
+                                 CandidateListAccepts(CandidateListKind::SecondCharacter, surname, given1, given2)
+                           : CandidateListAccepts(CandidateListKind::SingleName, surname, given1, 0);
     return judgement;
 }
 

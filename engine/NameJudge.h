@@ -7,10 +7,10 @@ namespace vuvu {
 
 struct NameJudgement {
     GridNumbers grids;
-    const char* calamity;  // the 劫数 verdict, as the report writes it
-    int veryLuckyGrids;    // how many of the name's grids (天格 included) are 大吉
-    bool passes;           // each given character would be offered by its candidate list
-    bool widowGrid;        // some grid of the name (天格 included) carries 女性寡运
+    const char* calamity; // the 劫数 verdict, as the report writes it
+    int veryLuckyGrids;   // how many of the name's grids (天格 included) are 大吉
+    bool passes;          // each given character would be offered by its candidate list
+    bool widowGrid;       // some grid of the name (天格 included) carries 女性寡运
 };
 
 // The counts run from 1 to 30, as the dictionary gives them; given2 is ignored for a single name.

@@ -13,7 +13,7 @@ namespace vuvu {
 namespace {
 
 constexpr int kMaxStrokes = 30;
-constexpr int kLevels = 6;  // 0 to 5 大吉 grids
+constexpr int kLevels = 6; // 0 to 5 大吉 grids
 
 bool Contains(const std::vector<std::string_view>& texts, std::string_view text)
 {
@@ -62,7 +62,7 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
         else
             level[c] = query.first ? LevelOf(query, query.first->strokes, c) : LevelOf(query, c, query.second->strokes);
     }
-    std::vector<std::pair<int, std::size_t>> keys;  // (−level, place)
+    std::vector<std::pair<int, std::size_t>> keys; // (−level, place)
     for (std::size_t place = 0; place < chosen.size(); ++place)
         if (int l = level[chosen[place]->strokes]; l >= 0)
             keys.emplace_back(-l, place);
@@ -128,7 +128,7 @@ public:
         for (int level = kLevels - 1; level >= 0 && needed > 0; --level) {
             std::size_t below = m_size;
             if (CountBelow(level, below) > needed) {
-                std::size_t low = 1;  // CountBelow(level, below) >= needed throughout
+                std::size_t low = 1; // CountBelow(level, below) >= needed throughout
                 while (low < below) {
                     std::size_t mid = low + (below - low) / 2;
                     if (CountBelow(level, mid) >= needed)
@@ -157,7 +157,8 @@ public:
             SortKeys(keys, 3 * bits);
             std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
             for (std::uint64_t key : keys)
-                found.emplace_back(static_cast<std::uint32_t>(key >> bits & mask), static_cast<std::uint32_t>(key & mask));
+                found.emplace_back(static_cast<std::uint32_t>(key >> bits & mask),
+                                   static_cast<std::uint32_t>(key & mask));
             needed -= take;
         }
         return found;
@@ -180,7 +181,7 @@ private:
     }
 
     std::size_t m_size;
-    int m_placeBits = 1;  // enough for every place; three places make a key
+    int m_placeBits = 1; // enough for every place; three places make a key
     std::array<std::vector<std::uint32_t>, kMaxStrokes + 1> m_byStrokes;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
 };

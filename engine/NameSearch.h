@@ -21,16 +21,16 @@ struct NameQuery {
     // At most one of the two given characters of a double name may be fixed; it is not filtered.
     const DictionaryEntry* first = nullptr;
     const DictionaryEntry* second = nullptr;
-    bool commonOnly = true;                // choose among the common characters, else all
-    std::vector<std::string_view> elements;  // a chosen character has one of these; empty: any
-    std::vector<std::string_view> excluded;  // never chosen
-    bool girl = false;                     // no grid of the name carries 女性寡运
-    std::size_t limit = 100;               // 0: every name
+    bool commonOnly = true;                 // choose among the common characters, else all
+    std::vector<std::string_view> elements; // a chosen character has one of these; empty: any
+    std::vector<std::string_view> excluded; // never chosen
+    bool girl = false;                      // no grid of the name carries 女性寡运
+    std::size_t limit = 100;                // 0: every name
 };
 
 struct FoundName {
     const DictionaryEntry* given1;
-    const DictionaryEntry* given2;  // nullptr for a single name
+    const DictionaryEntry* given2; // nullptr for a single name
 };
 
 std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query);

@@ -26,8 +26,7 @@ void OnQuery(NamingForm& form, NamingView& view)
     if (form.m_strSurname.GetLength() > 2 || form.m_strGiven1.GetLength() > 2 ||
         (form.m_bDoubleName && form.m_strGiven2.GetLength() > 2)) {
         form.m_strResult.Format("长度错误，请正确输入姓名的每个字：%s+%s+%s", form.m_strSurname.GetString(),
-                                form.m_strGiven1.GetString(),
-                                form.m_bDoubleName ? form.m_strGiven2.GetString() : "/");
+                                form.m_strGiven1.GetString(), form.m_bDoubleName ? form.m_strGiven2.GetString() : "/");
         view.WriteForm();
         return;
     }

@@ -24,7 +24,7 @@ const CharacterField* FieldShownBy(int controlId)
 MemoryDialog::MemoryDialog()
 {
     WriteForm();
-    m_bDoubleNameTicked = true;  // setting the state raises no click
+    m_bDoubleNameTicked = true; // setting the state raises no click
     m_form.m_bDoubleName = true;
 }
 

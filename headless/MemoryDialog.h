@@ -24,7 +24,7 @@ public:
     // its change notification; it is refused (false) for a disabled or unknown field and for a
     // text longer than the form holds (CString::kMaxLength), which would not be held whole.
     bool Type(int fieldId, std::string_view gbkText);
-    void SetDoubleName(bool checked);  // the box gets that state, then its click handler runs
+    void SetDoubleName(bool checked); // the box gets that state, then its click handler runs
     void ClickQuery();
     void ClickHelp();
 
@@ -39,10 +39,10 @@ public:
 private:
     void SetControlText(int controlId, std::string_view text);
     void Notify(int controlId);
-    static int ExchangeIndex(int controlId);  // -1 for a control that is not exchanged
+    static int ExchangeIndex(int controlId); // -1 for a control that is not exchanged
 
     NamingForm m_form;
-    std::array<std::string, std::size(kFormControls)> m_texts;  // in the order of the exchange
+    std::array<std::string, std::size(kFormControls)> m_texts; // in the order of the exchange
     bool m_bDoubleNameTicked = false;
     bool m_bGiven2Enabled = true;
     bool m_bLocked = false;

@@ -50,6 +50,8 @@ protected:
     virtual const AFX_MSGMAP* GetMessageMap() const;
 };
 
+// The message-map macros are laid out as the tables they build.
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                        \
 protected:                                           \
     static const AFX_MSGMAP* GetThisMessageMap();    \
@@ -84,3 +86,4 @@ protected:                                           \
 #define ON_WM_CTLCOLOR()                      \
     {WM_CTLCOLOR, 0, 0, AfxSig_ctlcolor,      \
      {.pfnCtlColor = static_cast<HBRUSH (CCmdTarget::*)(CDC*, CWnd*, UINT)>(&ThisClass::OnCtlColor)}},
+// clang-format on

@@ -12,7 +12,7 @@ public:
     CDataExchange(CDialog* dialog, BOOL saveAndValidate) : m_pDlgWnd(dialog), m_bSaveAndValidate(saveAndValidate) {}
 
     CDialog* m_pDlgWnd;
-    BOOL m_bSaveAndValidate;  // TRUE: controls into members; FALSE: members into controls
+    BOOL m_bSaveAndValidate; // TRUE: controls into members; FALSE: members into controls
 };
 
 // Writing a member into its control: a control whose text already equals the member is left as it

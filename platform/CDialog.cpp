@@ -6,8 +6,8 @@
 #include "CWinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, OnOK)
-    ON_COMMAND(IDCANCEL, OnCancel)
+ON_COMMAND(IDOK, OnOK)
+ON_COMMAND(IDCANCEL, OnCancel)
 END_MESSAGE_MAP()
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
@@ -30,7 +30,7 @@ void CDialog::DispatchCommand(int id, UINT code)
 {
     bool fromControl = GetDlgItem(id) != nullptr;
     if (fromControl && m_bExchanging)
-        return;  // raised by the exchange itself: dropped, not delivered later
+        return; // raised by the exchange itself: dropped, not delivered later
     if (OnCmdMsg(static_cast<UINT>(id), code))
         return;
     if (CWinApp* app = AfxGetApp(); app && !fromControl)

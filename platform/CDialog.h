@@ -33,7 +33,7 @@ public:
     void DispatchCommand(int id, UINT code);
     void DispatchPaint();
     COLORREF DispatchCtlColor(CWnd* control, UINT ctlColor);
-    HCURSOR DispatchQueryDragIcon();  // nullptr when the map has no WM_QUERYDRAGICON entry
+    HCURSOR DispatchQueryDragIcon(); // nullptr when the map has no WM_QUERYDRAGICON entry
     // The standard help command reached this dialog: the click of its template's help button.
     void DispatchHelp();
 

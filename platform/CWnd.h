@@ -15,7 +15,7 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
     int GetDlgCtrlID() const { return m_nID; }
 
-    BOOL EnableWindow(BOOL enable = TRUE);  // returns TRUE when it was disabled before
+    BOOL EnableWindow(BOOL enable = TRUE); // returns TRUE when it was disabled before
     BOOL IsIconic() const;
     void GetClientRect(CRect* rect) const;
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kWide[] = "WCHAR_T";
 constexpr char kGbk[] = "GBK";
-constexpr std::size_t kChunk = 4096;  // code points converted per call
+constexpr std::size_t kChunk = 4096; // code points converted per call
 
 class Converter {
 public:
@@ -109,8 +109,11 @@ private:
 std::size_t Utf8UnitLength(const unsigned char* p, std::size_t left)
 {
     unsigned char c = p[0];
-    std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                   : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    std::size_t n = c < 0x80                 ? 1
+                    : c >= 0xC2 && c <= 0xDF ? 2
+                    : c >= 0xE0 && c <= 0xEF ? 3
+                    : c >= 0xF0 && c <= 0xF4 ? 4
+                                             : 0;
     if (n == 0 || n > left)
         return 0;
     for (std::size_t i = 1; i < n; ++i)
@@ -144,8 +147,7 @@ std::size_t GbkUnitLength(const char* p, std::size_t left)
 }
 
 // GBK to code points: `put(points, count)` gets them a chunk at a time; an invalid unit gives '?'.
-template <typename Put>
-void DecodeGbk(std::string_view gbk, Put put)
+template <typename Put> void DecodeGbk(std::string_view gbk, Put put)
 {
     auto sink = [&](const char* bytes, std::size_t count) {
         wchar_t points[kChunk];
@@ -238,7 +240,7 @@ std::string Utf16ToGbk(std::u16string_view utf16)
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF)
             c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
         else if (c >= 0xD800 && c <= 0xDFFF)
-            c = u'?';  // a lone surrogate is no character
+            c = u'?'; // a lone surrogate is no character
         writer.Put(c);
     }
     writer.Flush();

@@ -22,9 +22,9 @@ public:
     CFont(const CFont&) = delete;
     CFont& operator=(const CFont&) = delete;
 
-    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BOOL italic,
-                    BOOL underline, BOOL strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision,
-                    UINT quality, UINT pitchAndFamily, const char* faceName);
+    BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BOOL italic, BOOL underline,
+                    BOOL strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision, UINT quality,
+                    UINT pitchAndFamily, const char* faceName);
     BOOL IsCreated() const;
 
     struct Impl;

@@ -23,15 +23,15 @@ struct ControlTemplate {
     int id;
     ControlKind kind;
     UINT style;
-    const char* text;  // GBK
+    const char* text; // GBK
     int x, y, cx, cy;
 };
 
 struct DialogTemplate {
     UINT id;
-    const char* caption;  // GBK
+    const char* caption; // GBK
     int cx, cy;
-    const char* fontFace;  // GBK
+    const char* fontFace; // GBK
     int pointSize;
     const ControlTemplate* controls;
     std::size_t controlCount;
@@ -54,7 +54,7 @@ struct IconResource {
 // Version information: numbers and the texts of its string table (GBK).
 struct VersionResource {
     UINT id;
-    const char* fileVersion;     // "1, 0, 0, 1"
+    const char* fileVersion; // "1, 0, 0, 1"
     const char* productVersion;
     const char* fileDescription;
     const char* internalName;

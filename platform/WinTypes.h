@@ -19,10 +19,7 @@ using HBRUSH = struct HBRUSH__*;
 using HCURSOR = HICON;
 using HDC = struct HDC__*;
 
-constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b)
-{
-    return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
-}
+constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) { return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16; }
 constexpr unsigned GetRValue(COLORREF c) { return c & 0xFF; }
 constexpr unsigned GetGValue(COLORREF c) { return c >> 8 & 0xFF; }
 constexpr unsigned GetBValue(COLORREF c) { return c >> 16 & 0xFF; }

@@ -13,9 +13,12 @@ struct FormControl {
 };
 
 inline constexpr FormControl kFormControls[] = {
-    {IDC_SURNAME, &NamingForm::m_strSurname},          {IDC_GIVEN1, &NamingForm::m_strGiven1},
-    {IDC_GIVEN2, &NamingForm::m_strGiven2},            {IDC_RESULT, &NamingForm::m_strResult},
-    {IDC_SURNAME_INFO, &NamingForm::m_strSurnameInfo}, {IDC_GIVEN1_INFO, &NamingForm::m_strGiven1Info},
+    {IDC_SURNAME, &NamingForm::m_strSurname},
+    {IDC_GIVEN1, &NamingForm::m_strGiven1},
+    {IDC_GIVEN2, &NamingForm::m_strGiven2},
+    {IDC_RESULT, &NamingForm::m_strResult},
+    {IDC_SURNAME_INFO, &NamingForm::m_strSurnameInfo},
+    {IDC_GIVEN1_INFO, &NamingForm::m_strGiven1Info},
     {IDC_GIVEN2_INFO, &NamingForm::m_strGiven2Info},
 };
 

@@ -2,8 +2,8 @@
 #include "Resources.h"
 #include "resource.h"
 
-#define VUVU_ICON_IMAGE(name)            \
-    extern const char g_sz##name[];      \
+#define VUVU_ICON_IMAGE(name)       \
+    extern const char g_sz##name[]; \
     extern const std::size_t g_n##name##Length;
 VUVU_ICON_IMAGE(Icon16x16c16)
 VUVU_ICON_IMAGE(Icon16x16c256)

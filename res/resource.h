@@ -22,4 +22,3 @@
 #define IDC_SCOPE_NOTE 1015
 #define IDC_FOOTER 1016
 #define IDC_STATIC (-1)
-

@@ -24,7 +24,8 @@ TEST(BadInput, EachFieldRefusesOrKeepsWhatTheDriverTypes)
             std::string info = Utf8Of(c.info);
             std::string kept = c.kept ? Utf8Of(c.text) : "";
             EXPECT_NE(show.find(std::string("\n") + field + "_info\t" + info + "\n"), std::string::npos)
-                << field << " <- " << Utf8Of(c.text) << "\n" << show;
+                << field << " <- " << Utf8Of(c.text) << "\n"
+                << show;
             EXPECT_NE(show.find(std::string("\n") + field + "\t" + kept + "\n"), std::string::npos)
                 << field << " <- " << Utf8Of(c.text);
             EXPECT_NE(show.find(std::string("\n") + field + "_strokes\t0\n"), std::string::npos);

@@ -56,9 +56,11 @@ TEST(CandidateLists, EachListWritesItsHeadingThenExactlyTheseRows)
 {
     struct Case {
         List list;
-        int surname, other;  // other: G2 for the first-character list, G1 for the second
+        int surname, other; // other: G2 for the first-character list, G1 for the second
         std::vector<std::string> rows;
     };
+    // One case per list, its rows one per line.
+    // clang-format off
     const Case cases[] = {
         {List::SurnameOnly, 10, 0, // 孙: 23 (人格 33) and 30 (人格 40) give no row
          {
@@ -168,6 +170,7 @@ TEST(CandidateLists, EachListWritesItsHeadingThenExactlyTheseRows)
         {List::SecondCharacter, 27, 30, {}},
         {List::SecondCharacter, 28, 26, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ListRun run = c.list == List::FirstCharacter ? Candidates(c.list, c.surname, 0, c.other)
                                                      : Candidates(c.list, c.surname, c.other);

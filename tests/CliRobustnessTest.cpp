@@ -40,7 +40,7 @@ TEST(ActionLines, LfCrLfAndCrAloneEachEndALine)
         {"query\r\nshow\r\n", {"query", "show"}},
         {"query\rshow\r", {"query", "show"}},
         {"query\rshow\r\nhelp\nresult", {"query", "show", "help", "result"}},
-        {"query\r\rshow", {"query", "", "show"}},  // CR CR: an empty line between
+        {"query\r\rshow", {"query", "", "show"}}, // CR CR: an empty line between
         {"query\n\r\nshow", {"query", "", "show"}},
         {"\n", {""}},
         {"", {}},
@@ -69,7 +69,8 @@ TEST(ShownText, QuotedIsOneLineCutAtEightyCharacters)
     std::string eighty;
     for (int i = 0; i < 80; ++i)
         eighty += sun;
-    EXPECT_EQ(Quoted(eighty + sun), "'" + eighty + "'" + U8("…") + " (" + std::to_string(eighty.size() + 3) + " bytes)");
+    EXPECT_EQ(Quoted(eighty + sun),
+              "'" + eighty + "'" + U8("…") + " (" + std::to_string(eighty.size() + 3) + " bytes)");
     EXPECT_EQ(Quoted(std::string(79, 'x') + "\n"), "'" + std::string(79, 'x') + "'" + U8("…") + " (80 bytes)");
     // A continuation byte that no lead byte announced is a character of its own: a line of them
     // is cut as well, and a character takes only the continuation bytes its lead announces.
@@ -121,8 +122,8 @@ TEST(CliRun, ANulByteIsABadActionAndChangesNothing)
     RunResult run = RunInput("type surname " + U8("孙") + std::string(1, '\0') + U8("行者") + "\nshow\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "") << "the show after it does not run";
-    EXPECT_EQ(run.err, "naming-cli: an action may not hold a NUL byte: 'type surname " + U8("孙") + "\\0" +
-                           U8("行者") + "'\n");
+    EXPECT_EQ(run.err,
+              "naming-cli: an action may not hold a NUL byte: 'type surname " + U8("孙") + "\\0" + U8("行者") + "'\n");
 }
 
 // A stream buffer whose every write fails, as on a full disk.

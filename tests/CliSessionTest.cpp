@@ -5,8 +5,8 @@
 #include <string>
 
 #include "CliSession.h"
-#include "HelpText.h"
 #include "GbkText.h"
+#include "HelpText.h"
 
 using namespace vuvu;
 
@@ -71,7 +71,7 @@ TEST(CliSession, PrintsGbkBytesWhenAsked)
 TEST(CliSession, AGbkTextOfANonGbkCharacterHoldsAQuestionMark)
 {
     CliSession session(CliSession::Output::Utf8);
-    Act(session, "type surname \xF0\x9F\x98\x80");  // an emoji
+    Act(session, "type surname \xF0\x9F\x98\x80"); // an emoji
     EXPECT_EQ(session.Dialog().Form().m_strSurname, "");
     EXPECT_EQ(session.Dialog().Form().m_strSurnameInfo, "请正确输入汉字") << "it reached the field as '?'";
 }
@@ -79,8 +79,18 @@ TEST(CliSession, AGbkTextOfANonGbkCharacterHoldsAQuestionMark)
 TEST(CliSession, RefusesABadActionAndChangesNothing)
 {
     const char* bad[] = {
-        "frobnicate", "type", "type middle " "\xE5\xAD\x99", "type surname \xFF\xFE", "clear", "clear given9",
-        "clear given1 x", "double", "double maybe", "query now", "",
+        "frobnicate",
+        "type",
+        "type middle "
+        "\xE5\xAD\x99",
+        "type surname \xFF\xFE",
+        "clear",
+        "clear given9",
+        "clear given1 x",
+        "double",
+        "double maybe",
+        "query now",
+        "",
     };
     for (const char* action : bad) {
         CliSession session(CliSession::Output::Utf8);

@@ -14,7 +14,7 @@ TEST(EntryHandlers, EachFieldAcceptsOrRefusesWhatIsTyped)
 {
     struct Case {
         std::string typed;
-        const char* info;  // nullptr: the field's text for an empty field
+        const char* info; // nullptr: the field's text for an empty field
         const char* textAfter;
         int strokes;
     };

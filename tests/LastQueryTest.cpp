@@ -41,7 +41,8 @@ TEST(LastQuery, OnlyTheFormAQueryLeftRepeatsItOnceItsResultWasCompared)
     for (const FormControl& control : kFormControls) {
         std::string id = std::to_string(control.id);
         changes.push_back({"text " + id, [&](NamingForm& f) { Append(f.*control.text, "x"); }});
-        changes.push_back({"NUL after text " + id, [&](NamingForm& f) { Append(f.*control.text, std::string(1, '\0')); }});
+        changes.push_back(
+            {"NUL after text " + id, [&](NamingForm& f) { Append(f.*control.text, std::string(1, '\0')); }});
     }
     for (const CharacterField& field : g_CharacterFields)
         changes.push_back({std::string("count of ") + field.name, [&](NamingForm& f) { ++(f.*field.strokes); }});

@@ -84,6 +84,8 @@ TEST(JudgeCommand, RowsOfTheReportExamples)
     EXPECT_TRUE(judged.out.starts_with(U8("姓名\t笔画\t天格\t人格\t地格\t总格\t外格\t")));
     std::vector<std::map<std::string, std::string>> rows = Rows(judged.out);
     ASSERT_EQ(rows.size(), 3u);
+    // A row of fields per name, as judge writes it.
+    // clang-format off
     const std::map<std::string, std::string> expected[] = {
         {{"姓名", "孙行者"}, {"笔画", "10,6,10"}, {"天格", "11"}, {"人格", "16"}, {"地格", "16"},
          {"总格", "26"}, {"外格", "11"}, {"天格吉凶", "大吉"}, {"人格吉凶", "大吉"}, {"地格吉凶", "大吉"},
@@ -97,6 +99,7 @@ TEST(JudgeCommand, RowsOfTheReportExamples)
          {"地格运", ""}, {"总格运", ""}, {"外格运", ""}, {"劫数", "一生平安"}, {"五行", "金,水"},
          {"拼音", "sun,xing"}, {"常用字", "yes,yes"}, {"大吉数", "4"}, {"合格", "yes"}},
     };
+    // clang-format on
     for (std::size_t r = 0; r < 2; ++r)
         for (const auto& [column, value] : expected[r])
             EXPECT_EQ(rows[r][column], value) << rows[r]["姓名"] << " " << column;
@@ -112,18 +115,20 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
     EXPECT_TRUE(json.starts_with("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, \"person\": 16, "
                                  "\"earth\": 16, \"total\": 26, \"outer\": 11, "))
         << judged.out;
-    for (const char* piece : {"\"total_tags\": [\"女性寡运\"]", "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
-                              "\"升官运\"]", "\"common\": [true, true, true]", "\"passes\": false}",
-                              "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true}\n]\n"})
+    for (const char* piece : {"\"total_tags\": [\"女性寡运\"]",
+                              "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
+                              "\"升官运\"]",
+                              "\"common\": [true, true, true]", "\"passes\": false}", "{\"name\": \"孙行\", ",
+                              "\"outer\": null", "\"passes\": true}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
 
 TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)
 {
-    const std::string emoji = "\xF0\x9F\x98\x80";  // UTF-8, outside GBK
-    Outcome judged =
-        Judge({"-"}, U8("孙行者\n\n孙龍\n孙\r\n  孙行  \n孙") + emoji + U8("者\n") + "\xff\xfe\n" + U8("张三丰四\n孙行\n"));
+    const std::string emoji = "\xF0\x9F\x98\x80"; // UTF-8, outside GBK
+    Outcome judged = Judge({"-"}, U8("孙行者\n\n孙龍\n孙\r\n  孙行  \n孙") + emoji + U8("者\n") + "\xff\xfe\n" +
+                                      U8("张三丰四\n孙行\n"));
     EXPECT_EQ(judged.status, 1);
     EXPECT_EQ(NameColumn(judged.out), (std::vector<std::string>{"孙行者", "孙行", "孙行"}))
         << "blank lines are skipped, blanks around a name ignored";

@@ -30,7 +30,7 @@ inline std::string NameFixtureCommonList() { return "君行丁玉 "; }
 
 struct NameFixture {
     NameFixture() = default;
-    NameFixture(const NameFixture&) = delete;  // the index views the texts
+    NameFixture(const NameFixture&) = delete; // the index views the texts
     NameFixture& operator=(const NameFixture&) = delete;
 
     std::string dictionary = NameFixtureDictionary();

@@ -56,7 +56,11 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
          query([](NameQuery& q) { q.commonOnly = false; }),
          {"行君", "行丁", "玉行", "玉孙", "玉羽", "羽君", "羽丁", "君行", "行玉", "玉丁", "君羽", "羽玉", "君孙"}},
         {"for a girl", query([](NameQuery& q) { q.girl = true; }), {"行丁", "玉丁"}},
-        {"elements 木 and 水", query([](NameQuery& q) { q.elements = {"木", "水"}; }), {"行君", "玉行", "君行", "行玉"}},
+        {"elements 木 and 水",
+         query([](NameQuery& q) {
+             q.elements = {"木", "水"};
+         }),
+         {"行君", "玉行", "君行", "行玉"}},
         {"行 excluded", query([](NameQuery& q) { q.excluded = {"行"}; }), {"玉丁"}},
         {"first fixed", query([&](NameQuery& q) { q.first = f.Entry("行"); }), {"行君", "行丁", "行玉"}},
         {"second fixed", query([&](NameQuery& q) { q.second = f.Entry("行"); }), {"玉行", "君行"}},
@@ -70,9 +74,11 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
         {"one given character", query([](NameQuery& q) { q.doubleName = false; }), {"行", "玉", "君"}},
         {"limit within the first level", query([](NameQuery& q) { q.limit = 2; }), {"行君", "行丁"}},
         {"limit across levels", query([](NameQuery& q) { q.limit = 4; }), {"行君", "行丁", "玉行", "君行"}},
-        {"limit beyond the names", query([](NameQuery& q) { q.limit = 50; }),
+        {"limit beyond the names",
+         query([](NameQuery& q) { q.limit = 50; }),
          {"行君", "行丁", "玉行", "君行", "行玉", "玉丁"}},
-        {"limit with one given character", query([](NameQuery& q) {
+        {"limit with one given character",
+         query([](NameQuery& q) {
              q.doubleName = false;
              q.limit = 1;
          }),
@@ -100,8 +106,8 @@ using OrderKey = std::tuple<int, Rank, Rank, Rank>;
 Rank RankOf(const DictionaryEntry* e)
 {
     auto byte = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(e->character[i])); };
-    return {e->commonRank > 0 ? static_cast<unsigned>(e->commonRank) : std::numeric_limits<unsigned>::max(),
-            byte(0), byte(1)};
+    return {e->commonRank > 0 ? static_cast<unsigned>(e->commonRank) : std::numeric_limits<unsigned>::max(), byte(0),
+            byte(1)};
 }
 
 OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
@@ -206,12 +212,13 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
         std::vector<FoundName> all = FindNames(index, c.query);
         std::vector<FoundName> expected = EveryPassingName(index, c.query);
         EXPECT_FALSE(expected.empty()) << c.what;
-        EXPECT_TRUE(SameNames(all, expected)) << c.what << ": " << all.size() << " names, " << expected.size()
-                                              << " pass";
+        EXPECT_TRUE(SameNames(all, expected))
+            << c.what << ": " << all.size() << " names, " << expected.size() << " pass";
         for (std::size_t limit : {std::size_t{1}, std::size_t{7}, std::size_t{100}, all.size() / 3}) {
             NameQuery limited = c.query;
             limited.limit = limit;
-            std::vector<FoundName> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size())));
+            std::vector<FoundName> first(all.begin(),
+                                         all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size())));
             EXPECT_TRUE(SameNames(FindNames(index, limited), first)) << c.what << ", limit " << limit;
         }
     }

@@ -20,11 +20,11 @@ TEST(SplitCharacters, OneGbkCharacterForEachTypedCharacterOrTheReason)
     const Case cases[] = {
         {GbkToUtf8("孙行者"), {"孙", "行", "者"}, ""},
         {"", {}, ""},
-        {"a?" + sun, {"a", "?", "孙"}, ""},  // a question mark of its own is no failed conversion
+        {"a?" + sun, {"a", "?", "孙"}, ""}, // a question mark of its own is no failed conversion
         {sun + emoji + "?", {}, "'" + emoji + "' cannot be written in GBK"},
         {sun + "\xff", {}, "not UTF-8"},
-        {sun + "\xE5\xAD", {}, "not UTF-8"},  // cut off
-        {"\xC0\xAF", {}, "not UTF-8"},        // overlong
+        {sun + "\xE5\xAD", {}, "not UTF-8"}, // cut off
+        {"\xC0\xAF", {}, "not UTF-8"},       // overlong
     };
     for (const Case& c : cases) {
         vuvu::GivenCharacters text = vuvu::SplitCharacters(c.utf8);
@@ -44,7 +44,7 @@ TEST(Utf8Output, ConvertsAsGbkToUtf8Does)
             gbk += static_cast<char>(lead);
             gbk += static_cast<char>(trail);
         }
-    gbk += "ab\x80\xff\x81";  // ASCII, bytes that begin no character, a lead byte at the end
+    gbk += "ab\x80\xff\x81"; // ASCII, bytes that begin no character, a lead byte at the end
     vuvu::Utf8Output output;
     std::string twice;
     output.Append(twice, gbk);

@@ -38,7 +38,7 @@ const OutsideCase kOutsideCases[] = {
     {u"😀", "?"},
     {u"孙😀行", "孙?行"},
     {u"𠀀a", "?a"},
-    {u"龍😀😀", "\xFD\x88??"},  // 龍 is in GBK, though not in the dictionary
+    {u"龍😀😀", "\xFD\x88??"}, // 龍 is in GBK, though not in the dictionary
     {Repeat(u"😀", 10000), std::string(10000, '?')},
     {Repeat(u"孙😀", 5000), Repeat("孙?", 5000)},
     {Repeat(u"a", 4095) + u"😀孙", std::string(4095, 'a') + "?孙"},
@@ -75,7 +75,10 @@ TEST(OutsideGbk, LongGbkTextsKeepEveryCharacter)
 {
     // Pairs, single bytes and invalid bytes on either side of each cut.
     // (Texts this long are compared without printing them.)
-    std::string gbk = Repeat("孙a", 3000) + "\x81" "0" + Repeat("行", 2047) + "a\xFF" + Repeat("者", 3000);
+    std::string gbk = Repeat("孙a", 3000) +
+                      "\x81"
+                      "0" +
+                      Repeat("行", 2047) + "a\xFF" + Repeat("者", 3000);
     std::u16string utf16 = Repeat(u"孙a", 3000) + u"?0" + Repeat(u"行", 2047) + u"a?" + Repeat(u"者", 3000);
     EXPECT_TRUE(GbkToUtf16(gbk) == utf16);
     EXPECT_TRUE(GbkToUtf8(gbk) == Utf8Of(utf16.c_str()));

@@ -40,7 +40,7 @@ TEST(ReportText, CutsBetweenCharactersAndAppendsNothingAfterACut)
         const char* expected;
     };
     const Case cases[] = {
-        {"甲乙丙", false, "ab甲乙"},  // 丙 would need the byte the NUL takes
+        {"甲乙丙", false, "ab甲乙"}, // 丙 would need the byte the NUL takes
         {"甲乙丙", true, "ab甲乙"},
         {"xyz甲", false, "abxyz"},
     };

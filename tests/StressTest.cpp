@@ -73,7 +73,7 @@ TEST(Stress, RandomActionsKeepTheFormSound)
         for (int round = 0; round < 50 && done < actions; ++round) {
             for (auto& b : script)
                 b = static_cast<std::uint8_t>(random());
-            std::size_t size = 8 + random() % 24;  // a few actions at a time
+            std::size_t size = 8 + random() % 24; // a few actions at a time
             std::string fault = RunActions(dialog, script.data(), size, &done);
             ASSERT_EQ(fault, "") << "after " << done << " actions from seed " << settings.seed;
         }

@@ -42,8 +42,8 @@ std::vector<std::string> Tokens(const std::string& entryLine)
 bool IsWellFormedToken(const std::string& token)
 {
     static const std::set<std::string> elements = {"金", "木", "水", "火", "土"};
-    if (token.size() < 9 || static_cast<unsigned char>(token[0]) < 0x81 || token[2] != '(' ||
-        token[5] != ')' || token[6] != '(' || token.back() != ')')
+    if (token.size() < 9 || static_cast<unsigned char>(token[0]) < 0x81 || token[2] != '(' || token[5] != ')' ||
+        token[6] != '(' || token.back() != ')')
         return false;
     if (!elements.count(token.substr(3, 2)))
         return false;
@@ -149,14 +149,10 @@ TEST(StrokeDictData, BeginsAndEndsWithTheFixedLines)
 {
     std::vector<std::string> lines = Lines();
     const std::vector<std::string> first = {
-        "1",
-        "一(土)(yi) 乙(土)(yi) ",
-        "2",
-        "刁(火)(diao) 丁(火)(ding) 二(火)(er) 力(火)(li) 了(火)(liao) 乃(火)(nai) ",
-        kSeparator,
-        "匕(金)(bi) 刀(金)(dao) 人(金)(ren) 入(金)(ru) 厶(金)(si) ",
-        kSeparator,
-        "勹(水)(bao) 卜(水)(bu、bo) 乜(水)(mie) 又(土)(you)  ",
+        "1",        "一(土)(yi) 乙(土)(yi) ",
+        "2",        "刁(火)(diao) 丁(火)(ding) 二(火)(er) 力(火)(li) 了(火)(liao) 乃(火)(nai) ",
+        kSeparator, "匕(金)(bi) 刀(金)(dao) 人(金)(ren) 入(金)(ru) 厶(金)(si) ",
+        kSeparator, "勹(水)(bao) 卜(水)(bu、bo) 乜(水)(mie) 又(土)(you)  ",
         "3",
     };
     const std::vector<std::string> last = {
@@ -175,10 +171,9 @@ TEST(StrokeDictData, NamedCharactersHaveTheirFixedEntries)
         const char* token;
     };
     const Case cases[] = {
-        {"孙", 10, "孙(金)(sun)"}, {"行", 6, "行(水)(xing)"}, {"者", 10, "者(火)(zhe)"},
-        {"王", 5, "王(土)(wang)"}, {"女", 3, "女(火)(nv、ru)"}, {"张", 11, nullptr},
-        {"陈", 16, nullptr},       {"氯", 12, nullptr},       {"十", 10, nullptr},
-        {"七", 7, nullptr},
+        {"孙", 10, "孙(金)(sun)"},   {"行", 6, "行(水)(xing)"}, {"者", 10, "者(火)(zhe)"}, {"王", 5, "王(土)(wang)"},
+        {"女", 3, "女(火)(nv、ru)"}, {"张", 11, nullptr},       {"陈", 16, nullptr},       {"氯", 12, nullptr},
+        {"十", 10, nullptr},         {"七", 7, nullptr},
     };
     std::map<std::string, Entry> entries = Entries();
     for (const Case& c : cases) {

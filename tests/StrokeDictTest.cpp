@@ -79,15 +79,9 @@ TEST(DescribeEntry, GivesTheTokenAndTheStrokeCountOfTheFollowingHeader)
         int strokes;
     };
     const Case cases[] = {
-        {"一", "一(土)(yi) 1笔", 1},
-        {"馕", "馕(火)(nang) 30笔", 30},
-        {"孙", "孙(金)(sun) 10笔", 10},
-        {"行", "行(水)(xing) 6笔", 6},
-        {"者", "者(火)(zhe) 10笔", 10},
-        {"卜", "卜(水)(bu、bo) 2笔", 2},
-        {"又", "又(土)(you) 2笔", 2},
-        {"王", "王(土)(wang) 5笔", 5},
-        {"姜", "姜(木)(jiang) 9笔", 9},
+        {"一", "一(土)(yi) 1笔", 1},     {"馕", "馕(火)(nang) 30笔", 30}, {"孙", "孙(金)(sun) 10笔", 10},
+        {"行", "行(水)(xing) 6笔", 6},   {"者", "者(火)(zhe) 10笔", 10},  {"卜", "卜(水)(bu、bo) 2笔", 2},
+        {"又", "又(土)(you) 2笔", 2},    {"王", "王(土)(wang) 5笔", 5},   {"姜", "姜(木)(jiang) 9笔", 9},
         {"关", "关(木)(guan) 19笔", 19},
     };
     for (const Case& c : cases) {
@@ -136,10 +130,9 @@ TEST(AppendStrokeGroup, AppendsTheLinesOfTheSparseGroupsExactly)
 {
     const std::string separator(80, '-');
     EXPECT_EQ(Group(1), "一(土)(yi) 乙(土)(yi) \r\n\r\n\r\n");
-    EXPECT_EQ(Group(2),
-              "刁(火)(diao) 丁(火)(ding) 二(火)(er) 力(火)(li) 了(火)(liao) 乃(火)(nai) \r\n" + separator +
-                  "\r\n匕(金)(bi) 刀(金)(dao) 人(金)(ren) 入(金)(ru) 厶(金)(si) \r\n" + separator +
-                  "\r\n勹(水)(bao) 卜(水)(bu、bo) 乜(水)(mie) 又(土)(you)  \r\n\r\n\r\n");
+    EXPECT_EQ(Group(2), "刁(火)(diao) 丁(火)(ding) 二(火)(er) 力(火)(li) 了(火)(liao) 乃(火)(nai) \r\n" + separator +
+                            "\r\n匕(金)(bi) 刀(金)(dao) 人(金)(ren) 入(金)(ru) 厶(金)(si) \r\n" + separator +
+                            "\r\n勹(水)(bao) 卜(水)(bu、bo) 乜(水)(mie) 又(土)(you)  \r\n\r\n\r\n");
     EXPECT_EQ(Group(30), "鹂(火)(li) 鲡(火)(li) 鸾(火)(luan) 馕(火)(nang) \r\n\r\n\r\n");
 }
 

@@ -29,7 +29,7 @@ void CDialog::CreateWindowFromTemplate()
         control->m_nID = id;
         m_pWindow->BindControl(m_pWindow->ControlAt(i), control.get());
         if (id == -1)
-            m_unnamedControls.push_back(std::move(control));  // no code asks for these by id
+            m_unnamedControls.push_back(std::move(control)); // no code asks for these by id
         else
             m_controls[id] = std::move(control);
     }
@@ -42,7 +42,7 @@ BOOL CDialog::Create()
     m_nResult = 0;
     CreateWindowFromTemplate();
     m_pWindow->ensurePolished();
-    m_pWindow->CenterOnScreen();  // a template at 0, 0 asks to be centred
+    m_pWindow->CenterOnScreen(); // a template at 0, 0 asks to be centred
     BOOL focusDefault = OnInitDialog();
     m_pWindow->show();
     if (focusDefault) {

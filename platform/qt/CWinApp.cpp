@@ -74,7 +74,8 @@ int AfxWinMain(int argc, char** argv)
     if (const VersionResource* version = FindVersionResource(1)) {
         QApplication::setApplicationName(QStringFromGbk(version->internalName));
         QString number = QStringFromGbk(version->productVersion);
-        QApplication::setApplicationVersion(number.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
+        QApplication::setApplicationVersion(
+            number.remove(QLatin1Char(' ')).replace(QLatin1Char(','), QLatin1Char('.')));
     }
     QApplication::setDesktopFileName(QStringLiteral(VUVU_APP_ID));
 

@@ -1,18 +1,18 @@
 #include "CWnd.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QAbstractButton>
-#include <QLabel>
 
 #include "FontImpl.h"
 #include "QtText.h"
 
 namespace {
 QWidget* WidgetOf(HWND hwnd) { return reinterpret_cast<QWidget*>(hwnd); }
-}
+} // namespace
 
 BOOL CWnd::EnableWindow(BOOL enable)
 {
@@ -108,10 +108,7 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-void CWnd::SetFont(CFont* font, BOOL redraw)
-{
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
+void CWnd::SetFont(CFont* font, BOOL redraw) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {

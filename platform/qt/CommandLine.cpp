@@ -15,13 +15,27 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},     {"-platformpluginpath", true}, {"-platformtheme", true},
-    {"-plugin", true},       {"-qwindowgeometry", true},    {"-geometry", true},
-    {"-qwindowtitle", true}, {"-title", true},              {"-qwindowicon", true},
-    {"-icon", true},         {"-session", true},            {"-display", true},
-    {"-name", true},         {"-style", true},              {"-stylesheet", true},
-    {"-qmljsdebugger", true}, {"-reverse", false},          {"-widgetcount", false},
-    {"-testability", false}, {"-nograb", false},            {"-dograb", false},
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-geometry", true},
+    {"-qwindowtitle", true},
+    {"-title", true},
+    {"-qwindowicon", true},
+    {"-icon", true},
+    {"-session", true},
+    {"-display", true},
+    {"-name", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-qmljsdebugger", true},
+    {"-reverse", false},
+    {"-widgetcount", false},
+    {"-testability", false},
+    {"-nograb", false},
+    {"-dograb", false},
     {"-sync", false},
 };
 
@@ -53,14 +67,14 @@ std::string DottedVersion(std::string_view numbers)
 std::string Usage(const VersionResource& version)
 {
     std::string name = version.internalName;
-    return "usage: " + name + " [--help | --version] [QT-OPTION...]\n" +
-           GbkToUtf8(version.fileDescription) +
+    return "usage: " + name + " [--help | --version] [QT-OPTION...]\n" + GbkToUtf8(version.fileDescription) +
            "\n"
            "Opens the naming window; naming-cli(1) runs the same form without it.\n"
            "  -h, --help    print this help and exit\n"
            "  --version     print the version and exit\n"
            "Qt's own options, such as -platform NAME, -display DISPLAY, -style STYLE or -reverse,\n"
-           "are passed on to Qt. See " + name + "(1).\n";
+           "are passed on to Qt. See " +
+           name + "(1).\n";
 }
 
 // A help or version text that cannot be written is a failure, not a success.
@@ -84,7 +98,8 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
         if (arg == "--help" || arg == "-h")
             return Print(stdout, Usage(*version), 0);
         if (arg == "--version")
-            return Print(stdout, std::string(version->internalName) + " " + DottedVersion(version->productVersion) + "\n", 0);
+            return Print(stdout,
+                         std::string(version->internalName) + " " + DottedVersion(version->productVersion) + "\n", 0);
         bool valueAttached = false;
         const QtOption* option = FindQtOption(arg, valueAttached);
         if (!option) {

@@ -101,7 +101,8 @@ QWidget* DialogWindow::CreateControl(const ControlTemplate& t)
             edit->setUndoRedoEnabled(false);
             edit->setFrameShape((t.style & WS_BORDER) ? QFrame::StyledPanel : QFrame::NoFrame);
             edit->setPlainText(text);
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, id = t.id] { m_owner.DispatchCommand(id, EN_CHANGE); });
+            connect(edit, &QPlainTextEdit::textChanged, this,
+                    [this, id = t.id] { m_owner.DispatchCommand(id, EN_CHANGE); });
             widget = edit;
         } else {
             auto* edit = new QLineEdit(text, this);
@@ -162,7 +163,7 @@ void DialogWindow::ApplyTextColour(QWidget* widget, CWnd* control, UINT ctlColor
 {
     COLORREF colour = m_owner.DispatchCtlColor(control, ctlColor);
     if (widget == this)
-        return;  // the dialog itself draws no text
+        return; // the dialog itself draws no text
     QColor qcolour(GetRValue(colour), GetGValue(colour), GetBValue(colour));
     QPalette::ColorRole role = QPalette::WindowText;
     if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget))
@@ -198,14 +199,9 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
         else
             m_owner.DispatchCommand(IDOK, BN_CLICKED);
         return;
-    case Qt::Key_Escape:
-        m_owner.DispatchCommand(IDCANCEL, BN_CLICKED);
-        return;
-    case Qt::Key_F1:
-        m_owner.DispatchCommand(ID_HELP, 0);
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Escape: m_owner.DispatchCommand(IDCANCEL, BN_CLICKED); return;
+    case Qt::Key_F1: m_owner.DispatchCommand(ID_HELP, 0); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

@@ -45,5 +45,5 @@ private:
         QWidget* widget;
         UINT ctlColor;
     };
-    std::map<QObject*, Binding> m_bindings;  // by the widget that receives the paint
+    std::map<QObject*, Binding> m_bindings; // by the widget that receives the paint
 };

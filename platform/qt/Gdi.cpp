@@ -9,16 +9,13 @@
 #include "FontImpl.h"
 #include "QtText.h"
 
-int GetSystemMetrics(int index)
-{
-    return index == SM_CXICON || index == SM_CYICON ? 32 : 0;
-}
+int GetSystemMetrics(int index) { return index == SM_CXICON || index == SM_CYICON ? 32 : 0; }
 
 CFont::CFont() = default;
 CFont::~CFont() = default;
 
-BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL underline, BOOL strikeOut,
-                       UINT, UINT, UINT, UINT, UINT, const char* faceName)
+BOOL CFont::CreateFont(int height, int, int, int, int weight, BOOL italic, BOOL underline, BOOL strikeOut, UINT, UINT,
+                       UINT, UINT, UINT, const char* faceName)
 {
     auto impl = std::make_unique<Impl>();
     QFont& font = impl->font;

@@ -27,7 +27,7 @@ bool InstallQtTranslations(const QLocale& locale)
     bool loaded = translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder) ||
                   translator->load(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China),
                                    QStringLiteral("qtbase"), QStringLiteral("_"), folder);
-    delete Installed().data();  // removes it from the application
+    delete Installed().data(); // removes it from the application
     if (!loaded) {
         delete translator;
         return false;

@@ -45,7 +45,7 @@ void CDialog::CreateWindowFromTemplate()
         auto control = std::make_unique<CWnd>();
         control->m_nID = m_pTemplate->controls[i].id;
         if (control->m_nID == -1)
-            m_unnamedControls.push_back(std::move(control));  // no code asks for these by id
+            m_unnamedControls.push_back(std::move(control)); // no code asks for these by id
         else
             m_controls[control->m_nID] = std::move(control);
     }
@@ -81,7 +81,7 @@ void CDialog::CreateWindowFromTemplate()
             if (control->m_hWnd == window)
                 drawn = control.get();
         if (!drawn)
-            return nullptr;  // not one of ours: the dialog manager's default
+            return nullptr; // not one of ours: the dialog manager's default
         Win32DC dc(hdc);
         const AFX_MSGMAP_ENTRY* entry = FindMessageEntry(WM_CTLCOLOR, 0, 0);
         if (entry && entry->nSig == AfxSig_ctlcolor)
@@ -149,8 +149,8 @@ HBRUSH CDialog::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT ctlColor)
     HDC hdc = Win32DcHandle(pDC);
     if (hdc && m_hWnd && m_pWindow && m_pWindow->m_nCtlColorMessage) {
         HWND drawn = pWnd ? pWnd->GetSafeHwnd() : nullptr;
-        auto brush = reinterpret_cast<HBRUSH>(DefWindowProcW(m_hWnd, m_pWindow->m_nCtlColorMessage,
-                                                             reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(drawn)));
+        auto brush = reinterpret_cast<HBRUSH>(DefWindowProcW(
+            m_hWnd, m_pWindow->m_nCtlColorMessage, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(drawn)));
         pDC->SetTextColor(::GetTextColor(hdc));
         return brush;
     }

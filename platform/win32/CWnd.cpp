@@ -58,10 +58,7 @@ void CWnd::SetWindowText(const char* text)
     }
 }
 
-void CWnd::GetWindowText(CString& text) const
-{
-    text = m_hWnd ? CString(Utf16ToGbk(TextOf(m_hWnd))) : CString();
-}
+void CWnd::GetWindowText(CString& text) const { text = m_hWnd ? CString(Utf16ToGbk(TextOf(m_hWnd))) : CString(); }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -78,18 +75,15 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // The framework passes its CDC's GetSafeHdc; the window wants the system's.
         wParam = reinterpret_cast<WPARAM>(Win32DcHandle(reinterpret_cast<const void*>(wParam)));
         break;
-    default:
-        break;
+    default: break;
     }
     return ::SendMessageW(m_hWnd, message, wParam, lParam);
 }
 
-void CWnd::SetFont(CFont* font, BOOL redraw)
-{
-    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw);
-}
+void CWnd::SetFont(CFont* font, BOOL redraw) { SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font), redraw); }
 
 HICON CWnd::SetIcon(HICON icon, BOOL bigIcon)
 {
-    return reinterpret_cast<HICON>(SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }

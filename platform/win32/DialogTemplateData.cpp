@@ -53,28 +53,28 @@ unsigned short ClassAtom(ControlKind kind)
 std::vector<unsigned short> BuildDialogTemplate(const DialogTemplate& t)
 {
     TemplateWriter w;
-    w.Word(1);       // dlgVer
-    w.Word(0xFFFF);  // signature: the extended template
-    w.Dword(0);      // helpID
+    w.Word(1);      // dlgVer
+    w.Word(0xFFFF); // signature: the extended template
+    w.Dword(0);     // helpID
     w.Dword(WS_EX_APPWINDOW);
     w.Dword(WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
     w.Word(static_cast<unsigned short>(t.controlCount));
-    w.Short(0);  // x, y: 0, 0, the framework centres the window
+    w.Short(0); // x, y: 0, 0, the framework centres the window
     w.Short(0);
     w.Short(t.cx);
     w.Short(t.cy);
-    w.Word(0);  // no menu
-    w.Word(0);  // the dialog manager's own window class
+    w.Word(0); // no menu
+    w.Word(0); // the dialog manager's own window class
     w.Text(t.caption);
     w.Word(static_cast<unsigned short>(t.pointSize));
     w.Word(FW_NORMAL);
-    w.Word(DEFAULT_CHARSET << 8);  // italic FALSE in the low byte, the character set in the high
+    w.Word(DEFAULT_CHARSET << 8); // italic FALSE in the low byte, the character set in the high
     w.Text(t.fontFace);
     for (std::size_t i = 0; i < t.controlCount; ++i) {
         const ControlTemplate& c = t.controls[i];
         w.AlignDword();
-        w.Dword(0);  // helpID
-        w.Dword(0);  // exStyle
+        w.Dword(0); // helpID
+        w.Dword(0); // exStyle
         w.Dword(WS_CHILD | WS_VISIBLE | c.style);
         w.Short(c.x);
         w.Short(c.y);
@@ -84,7 +84,7 @@ std::vector<unsigned short> BuildDialogTemplate(const DialogTemplate& t)
         w.Word(0xFFFF);
         w.Word(ClassAtom(c.kind));
         w.Text(c.text);
-        w.Word(0);  // no creation data
+        w.Word(0); // no creation data
     }
     return w.Take();
 }

@@ -15,11 +15,9 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
     }
     DialogWindow* owner = OwnerOf(window);
     if (!owner)
-        return FALSE;  // messages before WM_INITDIALOG: the dialog manager's defaults
+        return FALSE; // messages before WM_INITDIALOG: the dialog manager's defaults
     switch (message) {
-    case WM_COMMAND:
-        owner->onCommand(LOWORD(wParam), HIWORD(wParam));
-        return TRUE;
+    case WM_COMMAND: owner->onCommand(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_HELP:
         // F1, wherever the focus is: the standard help command.
         owner->onCommand(static_cast<int>(ID_HELP), 0);
@@ -49,7 +47,6 @@ INT_PTR CALLBACK DialogWindow::Procedure(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrW(window, DWLP_USER, 0);
         owner->onDestroyed();
         return FALSE;
-    default:
-        return FALSE;
+    default: return FALSE;
     }
 }

@@ -14,9 +14,9 @@ public:
     const DLGTEMPLATE* Template() const { return reinterpret_cast<const DLGTEMPLATE*>(m_template.data()); }
     static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    std::function<BOOL(HWND)> onInitDialog;        // the window exists; TRUE: focus to the first tab stop
-    std::function<void(int, UINT)> onCommand;      // a command: control id (or IDOK, IDCANCEL, ID_HELP), code
-    std::function<bool()> onPaint;                 // true when the message map's handler painted
+    std::function<BOOL(HWND)> onInitDialog;   // the window exists; TRUE: focus to the first tab stop
+    std::function<void(int, UINT)> onCommand; // a command: control id (or IDOK, IDCANCEL, ID_HELP), code
+    std::function<bool()> onPaint;            // true when the message map's handler painted
     std::function<HBRUSH(HDC, HWND, UINT)> onCtlColor;
     std::function<HCURSOR()> onQueryDragIcon;
     std::function<void()> onDestroyed;

@@ -88,7 +88,8 @@ std::u16string GbkToUtf16(std::string_view gbk)
         int size = MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), n, nullptr, 0);
         if (size > 0) {
             out.resize(static_cast<std::size_t>(size));
-            MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), n, reinterpret_cast<wchar_t*>(out.data()), size);
+            MultiByteToWideChar(kGbk, MB_ERR_INVALID_CHARS, gbk.data(), n, reinterpret_cast<wchar_t*>(out.data()),
+                                size);
             return out;
         }
     }

@@ -4,8 +4,8 @@
 
 #include "CWnd.h"
 #include "GbkText.h"
-#include "WinMetrics.h"
 #include "Win32DC.h"
+#include "WinMetrics.h"
 
 namespace {
 
@@ -32,14 +32,14 @@ struct CFont::Impl {
 CFont::CFont() = default;
 CFont::~CFont() = default;
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BOOL italic,
-                       BOOL underline, BOOL strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision,
-                       UINT quality, UINT pitchAndFamily, const char* faceName)
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BOOL italic, BOOL underline,
+                       BOOL strikeOut, UINT charSet, UINT outPrecision, UINT clipPrecision, UINT quality,
+                       UINT pitchAndFamily, const char* faceName)
 {
     std::u16string face = GbkToUtf16(faceName ? faceName : "");
-    HFONT font = CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
-                             outPrecision, clipPrecision, quality, pitchAndFamily,
-                             reinterpret_cast<const wchar_t*>(face.c_str()));
+    HFONT font =
+        CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet, outPrecision,
+                    clipPrecision, quality, pitchAndFamily, reinterpret_cast<const wchar_t*>(face.c_str()));
     if (!font)
         return FALSE;
     auto impl = std::make_unique<Impl>();
@@ -54,7 +54,7 @@ HFONT Win32FontHandle(const CFont* font) { return font && font->GetImpl() ? font
 
 struct CDC::Painter {
     HDC hdc = nullptr;
-    HWND window = nullptr;  // set while a CPaintDC paints it
+    HWND window = nullptr; // set while a CPaintDC paints it
     PAINTSTRUCT paint{};
 };
 

@@ -31,8 +31,11 @@ std::optional<std::u16string> Utf8ToUtf16(std::string_view utf8)
     while (i < utf8.size()) {
         auto b = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
         unsigned char c = b(0);
-        std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
-                       : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+        std::size_t n = c < 0x80                 ? 1
+                        : c >= 0xC2 && c <= 0xDF ? 2
+                        : c >= 0xE0 && c <= 0xEF ? 3
+                        : c >= 0xF0 && c <= 0xF4 ? 4
+                                                 : 0;
         if (n == 0 || n > utf8.size() - i)
             return std::nullopt;
         for (std::size_t k = 1; k < n; ++k)

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryDialog dialog;
     if (data[0] & 0x80)
         dialog.SetDoubleName(false);
-    dialog.Type(TextControlOf(g_CharacterFields[data[0] % 3]), std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    dialog.Type(TextControlOf(g_CharacterFields[data[0] % 3]),
+                std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     std::string fault = CheckFormInvariants(dialog);
     if (fault.empty())
         fault = QueryAndCheck(dialog);

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QPixmap>
 #include <QCheckBox>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -29,8 +29,7 @@ protected:
     }
     void TearDown() override { m_dialog.reset(); }
 
-    template <typename T = QWidget>
-    T* Widget(int id) const
+    template <typename T = QWidget> T* Widget(int id) const
     {
         CWnd* control = m_dialog->GetDlgItem(id);
         return control ? qobject_cast<T*>(reinterpret_cast<QWidget*>(control->GetSafeHwnd())) : nullptr;

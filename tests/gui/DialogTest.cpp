@@ -1,7 +1,7 @@
-#include <QPixmap>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
 
@@ -52,7 +52,9 @@ TEST_F(DialogTest, OpensWithTheSampleNameCentredAndFocused)
 TEST_F(DialogTest, LaysOutTheControlsInDialogUnitsOfItsFont)
 {
     QFontMetrics metrics(Window()->font());
-    int baseX = (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) / 2;
+    int baseX =
+        (metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 26 + 1) /
+        2;
     int baseY = metrics.height();
     auto px = [&](int du, int base, int units) { return (du * base + units / 2) / units; };
     struct Case {
@@ -60,7 +62,7 @@ TEST_F(DialogTest, LaysOutTheControlsInDialogUnitsOfItsFont)
         int x, y, cx, cy;
     };
     const Case cases[] = {
-        {IDC_SURNAME, 11, 20, 49, 15}, {IDC_RESULT, 7, 111, 401, 238}, {IDC_QUERY, 253, 83, 50, 14},
+        {IDC_SURNAME, 11, 20, 49, 15}, {IDC_RESULT, 7, 111, 401, 238},     {IDC_QUERY, 253, 83, 50, 14},
         {IDC_FOOTER, 7, 354, 401, 11}, {IDC_HELP_BUTTON, 321, 83, 51, 13},
     };
     for (const Case& c : cases) {
@@ -73,8 +75,8 @@ TEST_F(DialogTest, LaysOutTheControlsInDialogUnitsOfItsFont)
 
 TEST_F(DialogTest, TabVisitsTheTabStopsInTemplateOrder)
 {
-    const int order[] = {IDC_SURNAME,      IDC_GIVEN1,       IDC_GIVEN2,       IDC_DOUBLE_NAME, IDC_RESULT,
-                         IDC_QUERY,        IDC_SURNAME_INFO, IDC_GIVEN1_INFO, IDC_GIVEN2_INFO, IDC_HELP_BUTTON};
+    const int order[] = {IDC_SURNAME, IDC_GIVEN1,       IDC_GIVEN2,      IDC_DOUBLE_NAME, IDC_RESULT,
+                         IDC_QUERY,   IDC_SURNAME_INFO, IDC_GIVEN1_INFO, IDC_GIVEN2_INFO, IDC_HELP_BUTTON};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i) {
         ASSERT_EQ(QApplication::focusWidget(), Widget(order[i])) << i;
         Press(QApplication::focusWidget(), Qt::Key_Tab);
@@ -198,7 +200,7 @@ TEST_F(DialogTest, HelpReplacesTheResultAndAQueryReplacesTheHelp)
 
 TEST_F(DialogTest, GivesEachControlItsTextColourAndTheTitleItsFont)
 {
-    Window()->grab();  // draws every control once
+    Window()->grab(); // draws every control once
     QApplication::processEvents();
     const QColor red(255, 0, 0), magenta(255, 0, 255), blue(0, 0, 255), black(0, 0, 0), green(0, 127, 0);
     struct Case {
@@ -206,10 +208,10 @@ TEST_F(DialogTest, GivesEachControlItsTextColourAndTheTitleItsFont)
         QColor colour;
     };
     const Case cases[] = {
-        {IDC_TITLE, red},        {IDC_VERSION, magenta},     {IDC_SURNAME_LABEL, blue},  {IDC_GIVEN1_LABEL, blue},
-        {IDC_GIVEN2_LABEL, blue}, {IDC_SCOPE_NOTE, black},   {IDC_FOOTER, black},        {IDC_SURNAME, black},
-        {IDC_GIVEN1, black},     {IDC_GIVEN2, black},        {IDC_RESULT, green},        {IDC_SURNAME_INFO, green},
-        {IDC_GIVEN1_INFO, green}, {IDC_GIVEN2_INFO, green},  {IDC_DOUBLE_NAME, green},   {IDC_QUERY, green},
+        {IDC_TITLE, red},         {IDC_VERSION, magenta},   {IDC_SURNAME_LABEL, blue}, {IDC_GIVEN1_LABEL, blue},
+        {IDC_GIVEN2_LABEL, blue}, {IDC_SCOPE_NOTE, black},  {IDC_FOOTER, black},       {IDC_SURNAME, black},
+        {IDC_GIVEN1, black},      {IDC_GIVEN2, black},      {IDC_RESULT, green},       {IDC_SURNAME_INFO, green},
+        {IDC_GIVEN1_INFO, green}, {IDC_GIVEN2_INFO, green}, {IDC_DOUBLE_NAME, green},  {IDC_QUERY, green},
         {IDC_HELP_BUTTON, green},
     };
     for (const Case& c : cases)

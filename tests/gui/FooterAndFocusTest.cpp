@@ -35,7 +35,7 @@ int DifferingPixels(const QImage& a, const QImage& b, const QRect& area)
 TEST_F(DialogTest, TheResultBoxShowsItsFocusFrameAndCaret)
 {
     int flashTime = QApplication::cursorFlashTime();
-    QApplication::setCursorFlashTime(0);  // a steady caret, so that a picture holds it
+    QApplication::setCursorFlashTime(0); // a steady caret, so that a picture holds it
     auto* result = Widget<QPlainTextEdit>(IDC_RESULT);
     Click(IDC_QUERY);
     QImage unfocused = result->grab().toImage();

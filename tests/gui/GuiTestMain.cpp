@@ -15,7 +15,7 @@ int main(int argc, char** argv)
     qputenv("LANG", "zh_CN.UTF-8");
     AfxInstallFontSubstitutes();
     QApplication application(argc, argv);
-    InstallQtTranslations(QLocale::system());  // as the program's start does
+    InstallQtTranslations(QLocale::system()); // as the program's start does
     CNamingApp app;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(DialogTest, F1ShowsTheHelpTextWhereverTheFocusIs)
 {
-    AfxGetApp()->m_pMainWnd = m_dialog.get();  // as the application's start makes it
+    AfxGetApp()->m_pMainWnd = m_dialog.get(); // as the application's start makes it
     const int focused[] = {IDC_SURNAME, IDC_GIVEN2, IDC_RESULT, IDC_QUERY, IDC_DOUBLE_NAME, IDC_GIVEN1_INFO};
     for (int id : focused) {
         Click(IDC_QUERY);

@@ -26,7 +26,7 @@ QStringList ContextMenuOf(QWidget* widget, QWidget* window, QPixmap* picture)
         return texts;
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator())
-            texts << action->text().section(QLatin1Char('\t'), 0, 0);  // without its shortcut
+            texts << action->text().section(QLatin1Char('\t'), 0, 0); // without its shortcut
     }
     *picture = window->grab();
     QPainter painter(picture);
@@ -45,7 +45,7 @@ TEST(QtTranslations, TheSystemsLanguageOrElseChinese)
         {QLocale(QStringLiteral("zh_CN")), u"撤消(&U)"},
         {QLocale(QStringLiteral("de_DE")), u"&Rückgängig"},
         {QLocale(QStringLiteral("zh_TW")), u"復原(&U)"},
-        {QLocale(QStringLiteral("sv_SE")), u"撤消(&U)"},  // Qt has no Swedish texts
+        {QLocale(QStringLiteral("sv_SE")), u"撤消(&U)"}, // Qt has no Swedish texts
         {QLocale::c(), u"撤消(&U)"},
     };
     for (const Case& c : cases) {
@@ -63,7 +63,8 @@ TEST_F(DialogTest, ContextMenusAreChineseUnderAChineseSystem)
         QStringList texts;
     };
     const Case cases[] = {
-        {IDC_SURNAME, {U(u"撤消(&U)"), U(u"重做(&R)"), U(u"剪切(&T)"), U(u"复制(&C)"), U(u"粘贴(&P)"), U(u"删除"), U(u"全选")}},
+        {IDC_SURNAME,
+         {U(u"撤消(&U)"), U(u"重做(&R)"), U(u"剪切(&T)"), U(u"复制(&C)"), U(u"粘贴(&P)"), U(u"删除"), U(u"全选")}},
         {IDC_GIVEN1_INFO, {U(u"复制(&C)"), U(u"全选")}},
         {IDC_RESULT, {U(u"复制(&C)"), U(u"全选")}},
     };

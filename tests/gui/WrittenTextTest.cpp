@@ -12,7 +12,7 @@ namespace {
 // shown from its start.
 int FirstShownPosition(QLineEdit* edit)
 {
-    edit->grab();  // the scroll of a line edit is settled when it is drawn
+    edit->grab(); // the scroll of a line edit is settled when it is drawn
     return edit->cursorPositionAt(QPoint(0, edit->height() / 2));
 }
 
@@ -78,7 +78,7 @@ TEST_F(DialogTest, AResultIsShownFromItsTopAndAHelpTextToo)
     QPlainTextEdit* result = Widget<QPlainTextEdit>(IDC_RESULT);
     Edit(IDC_GIVEN1)->clear();
     Edit(IDC_GIVEN2)->clear();
-    Click(IDC_QUERY);  // the surname-only list, the longest
+    Click(IDC_QUERY); // the surname-only list, the longest
     ReadDownTo(result);
     Click(IDC_HELP_BUTTON);
     EXPECT_EQ(PlaceIn(result), (ReadingPlace{0, 0, 0}));
@@ -90,7 +90,7 @@ TEST_F(DialogTest, TypingKeepsTheReadersPlaceInTheList)
 {
     QPlainTextEdit* result = Widget<QPlainTextEdit>(IDC_RESULT);
     Edit(IDC_GIVEN2)->clear();
-    Click(IDC_QUERY);  // the second-character list of 孙行
+    Click(IDC_QUERY); // the second-character list of 孙行
     const std::string list = Gbk(IDC_RESULT);
     ASSERT_GE(list.size(), 256u) << "a text the exchange always rewrites";
     ReadingPlace place = ReadDownTo(result);
@@ -102,7 +102,7 @@ TEST_F(DialogTest, TypingKeepsTheReadersPlaceInTheList)
     EXPECT_EQ(PlaceIn(result), place);
     SaveScreenshot(Window(), "list-after-typing.png");
 
-    Click(IDC_QUERY);  // a new text: 李行长
+    Click(IDC_QUERY); // a new text: 李行长
     EXPECT_NE(Gbk(IDC_RESULT), list);
     EXPECT_EQ(PlaceIn(result), (ReadingPlace{0, 0, 0}));
 }
@@ -112,14 +112,14 @@ TEST_F(DialogTest, ALongFieldKeepsItsCaretThroughTheWriteBack)
     QLineEdit* surname = Edit(IDC_SURNAME);
     QString pasted;
     while (pasted.size() < 200)
-        pasted += U(u"孙行");  // 400 characters, 800 bytes: always rewritten by the exchange
+        pasted += U(u"孙行"); // 400 characters, 800 bytes: always rewritten by the exchange
     surname->setFocus();
     surname->selectAll();
     surname->insert(pasted);
     ASSERT_EQ(Text(IDC_SURNAME_INFO), U(u"长度异常"));
     EXPECT_EQ(surname->cursorPosition(), pasted.size()) << "the caret stays after the paste";
     surname->setCursorPosition(10);
-    Commit(IDC_GIVEN1, U(u"长"));  // another field's handler writes the whole form back
+    Commit(IDC_GIVEN1, U(u"长")); // another field's handler writes the whole form back
     EXPECT_EQ(surname->text(), pasted);
     EXPECT_EQ(surname->cursorPosition(), 10);
 }

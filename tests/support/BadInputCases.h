@@ -9,26 +9,20 @@ namespace vuvu {
 struct BadInputCase {
     const char16_t* text;
     const char16_t* info;
-    bool kept;  // the field keeps the text (too long); otherwise it is emptied
+    bool kept; // the field keeps the text (too long); otherwise it is emptied
 };
 
 inline const BadInputCase kBadInputCases[] = {
-    {u"a", u"请转为中文输入法", false},
-    {u"Z", u"请转为中文输入法", false},
-    {u"7", u"请正确输入汉字", false},
-    {u" ", u"请正确输入汉字", false},
-    {u",", u"请正确输入汉字", false},
-    {u"abc", u"长度异常", true},
-    {u"１", u"请输入常用汉字", false},   // full-width digit
-    {u"ａ", u"请输入常用汉字", false},   // full-width Latin letter
-    {u"，", u"请输入常用汉字", false},   // Chinese punctuation
-    {u"《", u"请输入常用汉字", false},
-    {u"😀", u"请正确输入汉字", false},   // outside GBK: arrives as "?"
-    {u"𠀀", u"请正确输入汉字", false},
-    {u"龍", u"请输入常用汉字", false},   // traditional form
-    {u"孙行", u"长度异常", true},
-    {u"\t", u"请正确输入汉字", false},
-    {u"\t孙", u"长度异常", true},  // three bytes: the length is tested first
+    {u"a", u"请转为中文输入法", false}, {u"Z", u"请转为中文输入法", false},
+    {u"7", u"请正确输入汉字", false},   {u" ", u"请正确输入汉字", false},
+    {u",", u"请正确输入汉字", false},   {u"abc", u"长度异常", true},
+    {u"１", u"请输入常用汉字", false},                                     // full-width digit
+    {u"ａ", u"请输入常用汉字", false},                                     // full-width Latin letter
+    {u"，", u"请输入常用汉字", false},                                     // Chinese punctuation
+    {u"《", u"请输入常用汉字", false},  {u"😀", u"请正确输入汉字", false},  // outside GBK: arrives as "?"
+    {u"𠀀", u"请正确输入汉字", false},  {u"龍", u"请输入常用汉字", false}, // traditional form
+    {u"孙行", u"长度异常", true},       {u"\t", u"请正确输入汉字", false},
+    {u"\t孙", u"长度异常", true}, // three bytes: the length is tested first
     {u"孙\t", u"长度异常", true},
 };
 

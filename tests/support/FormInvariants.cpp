@@ -24,8 +24,8 @@ struct DictionaryAnswer {
 const DictionaryAnswer& LookUp(const CString& text)
 {
     static std::vector<DictionaryAnswer> answers(1 << 16);
-    DictionaryAnswer& answer = answers[static_cast<unsigned char>(text.GetAt(0)) << 8 |
-                                       static_cast<unsigned char>(text.GetAt(1))];
+    DictionaryAnswer& answer =
+        answers[static_cast<unsigned char>(text.GetAt(0)) << 8 | static_cast<unsigned char>(text.GetAt(1))];
     if (!answer.known) {
         answer.known = true;
         if (const char* hit = FindEntry(text.GetString(), 2)) {
@@ -42,7 +42,8 @@ std::string CheckField(const MemoryDialog& dialog, const CharacterField& f)
     const CString& text = form.*f.text;
     int strokes = form.*f.strokes;
     std::string name = f.name;
-    if (dialog.ControlText(TextControlOf(f)) != text.Bytes() || dialog.ControlText(InfoControlOf(f)) != (form.*f.info).Bytes())
+    if (dialog.ControlText(TextControlOf(f)) != text.Bytes() ||
+        dialog.ControlText(InfoControlOf(f)) != (form.*f.info).Bytes())
         return name + ": the controls do not show the form";
     if (text.IsEmpty())
         return strokes == 0 || strokes == 31 ? "" : name + ": empty with count " + std::to_string(strokes);

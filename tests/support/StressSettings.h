@@ -30,25 +30,26 @@ inline std::optional<std::uint64_t> WholeNumber(const std::string& text, std::ui
 struct StressSettings {
     std::uint64_t actions = 1000000;
     std::uint32_t seed = 20261216;
-    std::string fault;  // what is wrong with the settings; empty when they are sound
+    std::string fault; // what is wrong with the settings; empty when they are sound
 };
 
 // Reads the two variables with `get` (getenv's shape); a variable not set keeps its default.
-template <typename Get>
-StressSettings ReadStressSettings(Get get)
+template <typename Get> StressSettings ReadStressSettings(Get get)
 {
     StressSettings settings;
     if (const char* actions = get("VUVU_STRESS_ACTIONS")) {
         if (auto n = WholeNumber(actions, 1, UINT64_MAX))
             settings.actions = *n;
         else
-            settings.fault = std::string("VUVU_STRESS_ACTIONS must be a whole number of at least 1, not '") + actions + "'";
+            settings.fault =
+                std::string("VUVU_STRESS_ACTIONS must be a whole number of at least 1, not '") + actions + "'";
     }
     if (const char* seed = get("VUVU_STRESS_SEED")) {
         if (auto n = WholeNumber(seed, 0, UINT32_MAX))
             settings.seed = static_cast<std::uint32_t>(*n);
         else
-            settings.fault = std::string("VUVU_STRESS_SEED must be a whole number from 0 to 4294967295, not '") + seed + "'";
+            settings.fault =
+                std::string("VUVU_STRESS_SEED must be a whole number from 0 to 4294967295, not '") + seed + "'";
     }
     return settings;
 }

@@ -23,8 +23,8 @@ int FlushOutput(std::ostream& out, std::ostream& err, int status)
     return 1;
 }
 
-int RunCliActions(CliSession& session, const std::vector<std::string>& actions, std::istream& in,
-                  std::ostream& out, std::ostream& err)
+int RunCliActions(CliSession& session, const std::vector<std::string>& actions, std::istream& in, std::ostream& out,
+                  std::ostream& err)
 {
     auto run = [&](const std::string& action) {
         errno = 0;

@@ -11,8 +11,8 @@ namespace vuvu {
 // Runs `actions`, or, when there are none, one per line from `in`. Returns the exit status:
 // 0 when all ran; 2 at the first bad action (those before it ran); 1 when the output could not
 // be written, said on `err`. Every action's output is flushed before the next one runs.
-int RunCliActions(CliSession& session, const std::vector<std::string>& actions, std::istream& in,
-                  std::ostream& out, std::ostream& err);
+int RunCliActions(CliSession& session, const std::vector<std::string>& actions, std::istream& in, std::ostream& out,
+                  std::ostream& err);
 
 // Flushes `out`; when that or an earlier write failed, says so in one line on `err` and gives 1,
 // else `status`.

@@ -31,7 +31,7 @@ std::string EscapedGbk(std::string_view gbk)
 {
     std::string out;
     out.reserve(gbk.size());
-    std::size_t run = 0;  // where the single bytes not yet escaped start
+    std::size_t run = 0; // where the single bytes not yet escaped start
     for (std::size_t i = 0; i < gbk.size(); ++i) {
         auto c = static_cast<unsigned char>(gbk[i]);
         if (c >= 0x81 && c <= 0xFE && i + 1 < gbk.size()) {
@@ -80,8 +80,8 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
             return false;
         }
         if (gbk->size() > CString::kMaxLength) {
-            err << "naming-cli: the text for " << fieldName << " is " << gbk->size()
-                << " bytes; a field holds at most " << CString::kMaxLength << "\n";
+            err << "naming-cli: the text for " << fieldName << " is " << gbk->size() << " bytes; a field holds at most "
+                << CString::kMaxLength << "\n";
             return false;
         }
         m_dialog.Type(TextControlOf(*field), *gbk);

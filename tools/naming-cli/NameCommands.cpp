@@ -11,41 +11,40 @@ namespace vuvu {
 
 namespace {
 
-const char kUsage[] =
-    "\n"
-    "usage: naming-cli [--gbk] judge NAME... | judge - [--format tsv|json]\n"
-    "       naming-cli [--gbk] names SURNAME [OPTION...] [--format tsv|json]\n"
-    "Whole names, one row each, for scripts:\n"
-    "  judge NAME...       judges each name: a surname and one or two given characters\n"
-    "  judge -             the same, one name a line from standard input (blank lines skipped)\n"
-    "  names SURNAME       every full name that passes, best first:\n"
-    "    --single          one given character (default: two)\n"
-    "    --first C         the first given character is C; --second C: the second (not both)\n"
-    "    --chars common|all   choose among the common characters (default) or the whole dictionary\n"
-    "    --element 木水...  each chosen character has one of these elements (金木水火土)\n"
-    "    --girl            no grid, 天格 included, is a number of the tag 女性寡运\n"
-    "    --exclude CHARS   never choose these characters\n"
-    "    --limit N         at most N names (default 100; 0 for all)\n"
-    "  Both print TSV (default) or JSON, UTF-8 or with --gbk the GBK bytes.\n"
-    "A name passes when each given character would be offered by its candidate list: 人格, 地格,\n"
-    "总格 and, for two given characters, 外格 are usable numbers (天格 is shown, not judged).\n"
-    "Order of names: more 大吉 grids first; then by the rank in the common list (most frequent\n"
-    "first) of the chosen given characters, the rarer of two first, then that of the first given\n"
-    "character; characters outside the list come after those in it, in GBK order. A fixed\n"
-    "character takes no part in the order or in the filters.\n"
-    "Rows: TSV with one header line, or one JSON array of objects with these keys:\n"
-    "  姓名 name, 笔画 strokes (10,6,10), 天格 heaven, 人格 person, 地格 earth, 总格 total,\n"
-    "  外格 outer (empty, null, for one given character); then for each grid its luck class\n"
-    "  (heaven_luck...) and its tags as the report shows them (heaven_tags...); 劫数 calamity,\n"
-    "  五行 elements, 拼音 pinyin, 常用字 common, 常用字序 common_rank (the rank in the common\n"
-    "  list), 大吉数 very_lucky (how many grids are 大吉), 合格 passes.\n"
-    "Exit status: judge 1 when some name could not be judged (the others are); 2 for a bad\n"
-    "option, an unknown surname or a fixed character that the dictionary has not got.\n";
+const char kUsage[] = "\n"
+                      "usage: naming-cli [--gbk] judge NAME... | judge - [--format tsv|json]\n"
+                      "       naming-cli [--gbk] names SURNAME [OPTION...] [--format tsv|json]\n"
+                      "Whole names, one row each, for scripts:\n"
+                      "  judge NAME...       judges each name: a surname and one or two given characters\n"
+                      "  judge -             the same, one name a line from standard input (blank lines skipped)\n"
+                      "  names SURNAME       every full name that passes, best first:\n"
+                      "    --single          one given character (default: two)\n"
+                      "    --first C         the first given character is C; --second C: the second (not both)\n"
+                      "    --chars common|all   choose among the common characters (default) or the whole dictionary\n"
+                      "    --element 木水...  each chosen character has one of these elements (金木水火土)\n"
+                      "    --girl            no grid, 天格 included, is a number of the tag 女性寡运\n"
+                      "    --exclude CHARS   never choose these characters\n"
+                      "    --limit N         at most N names (default 100; 0 for all)\n"
+                      "  Both print TSV (default) or JSON, UTF-8 or with --gbk the GBK bytes.\n"
+                      "A name passes when each given character would be offered by its candidate list: 人格, 地格,\n"
+                      "总格 and, for two given characters, 外格 are usable numbers (天格 is shown, not judged).\n"
+                      "Order of names: more 大吉 grids first; then by the rank in the common list (most frequent\n"
+                      "first) of the chosen given characters, the rarer of two first, then that of the first given\n"
+                      "character; characters outside the list come after those in it, in GBK order. A fixed\n"
+                      "character takes no part in the order or in the filters.\n"
+                      "Rows: TSV with one header line, or one JSON array of objects with these keys:\n"
+                      "  姓名 name, 笔画 strokes (10,6,10), 天格 heaven, 人格 person, 地格 earth, 总格 total,\n"
+                      "  外格 outer (empty, null, for one given character); then for each grid its luck class\n"
+                      "  (heaven_luck...) and its tags as the report shows them (heaven_tags...); 劫数 calamity,\n"
+                      "  五行 elements, 拼音 pinyin, 常用字 common, 常用字序 common_rank (the rank in the common\n"
+                      "  list), 大吉数 very_lucky (how many grids are 大吉), 合格 passes.\n"
+                      "Exit status: judge 1 when some name could not be judged (the others are); 2 for a bad\n"
+                      "option, an unknown surname or a fixed character that the dictionary has not got.\n";
 
 } // namespace
 
-std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in,
-                                  std::ostream& out, std::ostream& err)
+std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out,
+                                  std::ostream& err)
 {
     if (args.empty() || (args[0] != "judge" && args[0] != "names"))
         return std::nullopt;

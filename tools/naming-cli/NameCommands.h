@@ -9,8 +9,8 @@ namespace vuvu {
 
 // Runs `args` when they begin with judge or names and returns the exit status; nullopt
 // otherwise. `gbk` is naming-cli's own --gbk.
-std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in,
-                                  std::ostream& out, std::ostream& err);
+std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out,
+                                  std::ostream& err);
 
 // The lines of naming-cli --help on judge and names, UTF-8.
 std::string NameCommandsUsage();

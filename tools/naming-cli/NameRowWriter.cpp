@@ -16,18 +16,36 @@ namespace {
 constexpr std::size_t kFlushSize = 1 << 16;
 
 struct Column {
-    const char* tsvName;  // GBK
+    const char* tsvName; // GBK
     const char* jsonKey;
 };
 
 // The first seven are fixed: the name, its stroke counts, the five grids.
 const Column kColumns[] = {
-    {"姓名", "name"},           {"笔画", "strokes"},          {"天格", "heaven"},         {"人格", "person"},
-    {"地格", "earth"},          {"总格", "total"},            {"外格", "outer"},          {"天格吉凶", "heaven_luck"},
-    {"人格吉凶", "person_luck"}, {"地格吉凶", "earth_luck"},   {"总格吉凶", "total_luck"}, {"外格吉凶", "outer_luck"},
-    {"天格运", "heaven_tags"},  {"人格运", "person_tags"},    {"地格运", "earth_tags"},   {"总格运", "total_tags"},
-    {"外格运", "outer_tags"},   {"劫数", "calamity"},         {"五行", "elements"},       {"拼音", "pinyin"},
-    {"常用字", "common"},       {"常用字序", "common_rank"},  {"大吉数", "very_lucky"},   {"合格", "passes"},
+    {"姓名", "name"},
+    {"笔画", "strokes"},
+    {"天格", "heaven"},
+    {"人格", "person"},
+    {"地格", "earth"},
+    {"总格", "total"},
+    {"外格", "outer"},
+    {"天格吉凶", "heaven_luck"},
+    {"人格吉凶", "person_luck"},
+    {"地格吉凶", "earth_luck"},
+    {"总格吉凶", "total_luck"},
+    {"外格吉凶", "outer_luck"},
+    {"天格运", "heaven_tags"},
+    {"人格运", "person_tags"},
+    {"地格运", "earth_tags"},
+    {"总格运", "total_tags"},
+    {"外格运", "outer_tags"},
+    {"劫数", "calamity"},
+    {"五行", "elements"},
+    {"拼音", "pinyin"},
+    {"常用字", "common"},
+    {"常用字序", "common_rank"},
+    {"大吉数", "very_lucky"},
+    {"合格", "passes"},
 };
 constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 

@@ -31,7 +31,7 @@ private:
     RowFormat m_format;
     bool m_gbk;
     bool m_first = true;
-    std::string m_pending;  // GBK
+    std::string m_pending; // GBK
     std::string m_converted;
     Utf8Output m_utf8;
 };

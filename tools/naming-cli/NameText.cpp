@@ -10,10 +10,7 @@ namespace vuvu {
 namespace {
 
 // The length of the UTF-8 sequence that `lead` begins; the converter checks the rest.
-std::size_t SequenceLength(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-}
+std::size_t SequenceLength(unsigned char lead) { return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
 
 } // namespace
 

@@ -10,9 +10,9 @@
 namespace vuvu {
 
 struct GivenCharacters {
-    std::vector<std::string> utf8;  // as typed, one character each
-    std::vector<std::string> gbk;   // the same characters in GBK
-    std::string error;              // empty when every character could be converted
+    std::vector<std::string> utf8; // as typed, one character each
+    std::vector<std::string> gbk;  // the same characters in GBK
+    std::string error;             // empty when every character could be converted
 };
 
 // Splits the text into its characters and converts each; stops at the first that is not UTF-8

@@ -5,8 +5,8 @@
 
 #include "CommandArguments.h"
 #include "FortuneTables.h"
-#include "GridNumbers.h"
 #include "GbkText.h"
+#include "GridNumbers.h"
 #include "NameRowWriter.h"
 #include "NameSearch.h"
 #include "NameText.h"
@@ -22,8 +22,8 @@ struct NamesOptions {
     NameQuery query;
     RowFormat format = RowFormat::Tsv;
     bool gbk = false;
-    std::string surname, first, second;  // UTF-8, as given
-    std::vector<std::string> gbkTexts;   // owns what query.elements and query.excluded view
+    std::string surname, first, second; // UTF-8, as given
+    std::vector<std::string> gbkTexts;  // owns what query.elements and query.excluded view
 };
 
 // One line on `err`; the caller returns 2.
@@ -69,8 +69,7 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& option,
     return characters;
 }
 
-bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& index, NamesOptions& o,
-                  std::ostream& err)
+bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& index, NamesOptions& o, std::ostream& err)
 {
     CommandArguments arguments(args);
     std::vector<std::string> surnames;
@@ -82,9 +81,8 @@ bool ParseOptions(const std::vector<std::string>& args, const CharacterIndex& in
             surnames.push_back(arguments.Take());
             continue;
         }
-        bool takesValue = option == "--first" || option == "--second" || option == "--chars" ||
-                          option == "--element" || option == "--exclude" || option == "--limit" ||
-                          option == "--format";
+        bool takesValue = option == "--first" || option == "--second" || option == "--chars" || option == "--element" ||
+                          option == "--exclude" || option == "--limit" || option == "--format";
         bool isFlag = option == "--single" || option == "--girl" || option == "--gbk";
         if (isFlag) {
             if (!arguments.TakeFlag())

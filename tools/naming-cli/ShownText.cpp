@@ -23,7 +23,7 @@ std::string Quoted(std::string_view text)
     // Only the part that is shown is escaped: the text may be megabytes long.
     std::string shown;
     std::size_t characters = 0;
-    std::size_t trailing = 0;  // continuation bytes the character being read still has
+    std::size_t trailing = 0; // continuation bytes the character being read still has
     std::size_t at = 0;
     for (; at < text.size(); ++at) {
         // A continuation byte that no lead byte announced is a character of its own, so that a

@@ -16,9 +16,9 @@ public:
     void Append(std::string& out, std::string_view gbk);
 
 private:
-    std::vector<std::string> m_pairs;  // per two-byte code, once converted
+    std::vector<std::string> m_pairs; // per two-byte code, once converted
     std::vector<bool> m_known;
-    std::array<std::string, 128> m_high;  // single bytes from 0x80, once converted
+    std::array<std::string, 128> m_high; // single bytes from 0x80, once converted
     std::array<bool, 128> m_highKnown{};
 };
 

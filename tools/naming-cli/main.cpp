@@ -58,7 +58,8 @@ int main(int argc, char** argv)
         std::cerr << "naming-cli: " << MissingConverterMessage(missing) << "\n";
         return 1;
     }
-    if (auto status = vuvu::RunNameCommand(args, output == vuvu::CliSession::Output::Gbk, std::cin, std::cout, std::cerr))
+    if (auto status =
+            vuvu::RunNameCommand(args, output == vuvu::CliSession::Output::Gbk, std::cin, std::cout, std::cerr))
         return *status;
     vuvu::CliSession session(output);
     return RunCliActions(session, args, std::cin, std::cout, std::cerr);

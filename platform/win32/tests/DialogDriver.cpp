@@ -31,7 +31,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(DriverApp, CWinApp)
-    ON_COMMAND(ID_HELP, OnHelpCommand)
+ON_COMMAND(ID_HELP, OnHelpCommand)
 END_MESSAGE_MAP()
 
 DriverApp theApp;

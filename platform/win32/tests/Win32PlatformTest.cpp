@@ -57,9 +57,13 @@ TEST(Win32Conversions, WhatGbkCannotHoldBecomesOneQuestionMark)
 
 TEST(Win32Conversions, InvalidGbkBytesBecomeQuestionMarks)
 {
-    EXPECT_EQ(GbkToUtf16("\x80" "a"), U(L"?a"));        // the euro sign of code page 936 is not GBK
-    EXPECT_EQ(GbkToUtf16("a\xCB"), U(L"a?"));           // a lead byte cut off
-    EXPECT_EQ(GbkToUtf16("\xCB\x20" "b"), U(L"? b"));   // a lead byte without its trail
+    EXPECT_EQ(GbkToUtf16("\x80"
+                         "a"),
+              U(L"?a"));                      // the euro sign of code page 936 is not GBK
+    EXPECT_EQ(GbkToUtf16("a\xCB"), U(L"a?")); // a lead byte cut off
+    EXPECT_EQ(GbkToUtf16("\xCB\x20"
+                         "b"),
+              U(L"? b")); // a lead byte without its trail
     EXPECT_EQ(GbkToUtf16("\xFF\xCB\xEF"), U(L"?\u5b59"));
 }
 
@@ -67,7 +71,8 @@ TEST(Win32Conversions, Utf8IsStrict)
 {
     EXPECT_EQ(Utf8ToGbk("\xE5\xAD\x99"), std::optional<std::string>("\xCB\xEF"));
     EXPECT_EQ(Utf8ToGbk("\xF0\x9F\x98\x80"), std::optional<std::string>("?"));
-    const char* invalid[] = {"\xC0\x80", "\xED\xA0\x80", "\xE5\xAD", "\xF8\x88\x80\x80\x80", "\x80", "\xF4\x90\x80\x80"};
+    const char* invalid[] = {"\xC0\x80", "\xED\xA0\x80",    "\xE5\xAD", "\xF8\x88\x80\x80\x80",
+                             "\x80",     "\xF4\x90\x80\x80"};
     for (const char* text : invalid)
         EXPECT_FALSE(Utf8ToGbk(text).has_value()) << text;
     EXPECT_EQ(GbkToUtf8("\xCB\xEF"), "\xE5\xAD\x99");
@@ -113,7 +118,9 @@ TEST_F(Win32DialogTest, ControlsAreTheTemplatesInItsOrder)
         const ControlTemplate& c = t->controls[i];
         ASSERT_NE(child, nullptr) << i;
         EXPECT_EQ(GetDlgCtrlID(child), c.id) << i;
-        const char16_t* kind = c.kind == ControlKind::Edit ? u"EDIT" : c.kind == ControlKind::Static ? u"STATIC" : u"BUTTON";
+        const char16_t* kind = c.kind == ControlKind::Edit     ? u"EDIT"
+                               : c.kind == ControlKind::Static ? u"STATIC"
+                                                               : u"BUTTON";
         EXPECT_EQ(ClassOf(child), kind) << i;
         auto style = static_cast<UINT>(GetWindowLongW(child, GWL_STYLE));
         // The dialog manager draws an edit's border in the 3-D look, as a client edge.
@@ -170,8 +177,8 @@ TEST_F(Win32DialogTest, WindowAsTheTemplateAndTheOpeningForm)
 
 TEST_F(Win32DialogTest, TabStopsInTemplateOrder)
 {
-    const int order[] = {IDC_SURNAME,      IDC_GIVEN1,      IDC_GIVEN2,      IDC_DOUBLE_NAME, IDC_RESULT,
-                         IDC_QUERY,        IDC_SURNAME_INFO, IDC_GIVEN1_INFO, IDC_GIVEN2_INFO, IDC_HELP_BUTTON};
+    const int order[] = {IDC_SURNAME, IDC_GIVEN1,       IDC_GIVEN2,      IDC_DOUBLE_NAME, IDC_RESULT,
+                         IDC_QUERY,   IDC_SURNAME_INFO, IDC_GIVEN1_INFO, IDC_GIVEN2_INFO, IDC_HELP_BUTTON};
     HWND at = Control(IDC_SURNAME);
     for (std::size_t i = 1; i <= std::size(order); ++i) {
         at = GetNextDlgTabItem(Window(), at, FALSE);
@@ -186,10 +193,10 @@ TEST_F(Win32DialogTest, TextColoursThroughTheMessageMap)
         COLORREF colour;
     };
     const Colour table[] = {
-        {IDC_TITLE, RGB(255, 0, 0)},         {IDC_VERSION, RGB(255, 0, 255)},    {IDC_SURNAME_LABEL, RGB(0, 0, 255)},
-        {IDC_GIVEN1_LABEL, RGB(0, 0, 255)},  {IDC_GIVEN2_LABEL, RGB(0, 0, 255)}, {IDC_SCOPE_NOTE, RGB(0, 0, 0)},
-        {IDC_FOOTER, RGB(0, 0, 0)},          {IDC_SURNAME, RGB(0, 0, 0)},        {IDC_GIVEN2, RGB(0, 0, 0)},
-        {IDC_RESULT, RGB(0, 127, 0)},        {IDC_SURNAME_INFO, RGB(0, 127, 0)}, {IDC_DOUBLE_NAME, RGB(0, 127, 0)},
+        {IDC_TITLE, RGB(255, 0, 0)},        {IDC_VERSION, RGB(255, 0, 255)},    {IDC_SURNAME_LABEL, RGB(0, 0, 255)},
+        {IDC_GIVEN1_LABEL, RGB(0, 0, 255)}, {IDC_GIVEN2_LABEL, RGB(0, 0, 255)}, {IDC_SCOPE_NOTE, RGB(0, 0, 0)},
+        {IDC_FOOTER, RGB(0, 0, 0)},         {IDC_SURNAME, RGB(0, 0, 0)},        {IDC_GIVEN2, RGB(0, 0, 0)},
+        {IDC_RESULT, RGB(0, 127, 0)},       {IDC_SURNAME_INFO, RGB(0, 127, 0)}, {IDC_DOUBLE_NAME, RGB(0, 127, 0)},
         {IDC_QUERY, RGB(0, 127, 0)},
     };
     HDC screen = GetDC(nullptr);
@@ -199,11 +206,13 @@ TEST_F(Win32DialogTest, TextColoursThroughTheMessageMap)
                        : c.id == IDC_QUERY                       ? WM_CTLCOLORBTN
                                                                  : WM_CTLCOLORSTATIC;
         SetTextColor(dc, RGB(1, 2, 3));
-        LRESULT brush = SendMessageW(Window(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Control(c.id)));
+        LRESULT brush =
+            SendMessageW(Window(), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Control(c.id)));
         EXPECT_EQ(GetTextColor(dc), c.colour) << c.id;
         // The background is the system's own: the base handler's brush, returned unchanged.
         EXPECT_EQ(brush, DefWindowProcW(Window(), message, reinterpret_cast<WPARAM>(dc),
-                                        reinterpret_cast<LPARAM>(Control(c.id)))) << c.id;
+                                        reinterpret_cast<LPARAM>(Control(c.id))))
+            << c.id;
     }
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
@@ -294,7 +303,8 @@ TEST(Win32Resources, VersionInformationAgreesWithRes)
     EXPECT_EQ(fixed->dwFileOS, static_cast<DWORD>(VOS__WINDOWS32));
     EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
     WORD* translation = nullptr;
-    ASSERT_TRUE(VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
+    ASSERT_TRUE(
+        VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length));
     EXPECT_EQ(translation[0], 0x0804);
     EXPECT_EQ(translation[1], 1200);
 
@@ -322,7 +332,7 @@ struct GroupIconEntry {
 
 TEST(Win32Resources, IconGroupHasItsFiveImages)
 {
-    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME), MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
+    HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME), MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
     ASSERT_NE(found, nullptr);
     auto* data = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, found)));
     WORD count = *reinterpret_cast<const WORD*>(data + 4);
@@ -340,7 +350,8 @@ TEST(Win32Resources, ManifestAsksForCommonControls6AndPerMonitorDpi)
 {
     HRSRC found = FindResourceW(nullptr, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
     ASSERT_NE(found, nullptr);
-    std::string manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, found))), SizeofResource(nullptr, found));
+    std::string manifest(static_cast<const char*>(LockResource(LoadResource(nullptr, found))),
+                         SizeofResource(nullptr, found));
     EXPECT_NE(manifest.find("Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
     EXPECT_NE(manifest.find("<dpiAwareness"), std::string::npos);
     EXPECT_NE(manifest.find("PerMonitorV2"), std::string::npos);
