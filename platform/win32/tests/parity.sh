@@ -20,6 +20,31 @@ compare() {  # name, then the two files
   fi
 }
 
+# One case of the Windows program against $work/want: its standard output and, with "exit", its
+# status. Now and then, on a busy machine, Wine starts a program that then writes nothing at all
+# (seen once in a few hundred runs, with piped input); a case that differs runs once more, and
+# passes only if the second run agrees, with a line that shows what the first run gave.
+windows_case() {  # name, input file or "", "exit" or "", then the command
+  local name=$1 input=$2 with_status=$3 attempt status first=""
+  shift 3
+  for attempt in 1 2; do
+    if [[ -n $input ]]; then
+      cat "$input" | "$@" > "$work/got" 2> "$work/err"
+    else
+      "$@" > "$work/got" 2> "$work/err"
+    fi
+    status=$?
+    [[ -n $with_status ]] && echo "exit $status" >> "$work/got"
+    if cmp -s "$work/want" "$work/got"; then
+      passed=$((passed + 1))
+      [[ -n $first ]] && echo "RETRIED: $name: the first run under Wine gave $first"
+      return
+    fi
+    first="status $status, $(wc -c < "$work/got") bytes out, stderr '$(head -c 200 "$work/err" | tr '\n' ' ')'"
+  done
+  compare "$name" "$work/want" "$work/got"
+}
+
 while IFS= read -r line; do
   [[ -z $line || $line == \#* ]] && continue
   IFS=$'\t' read -r -a all <<< "$line"
@@ -30,20 +55,15 @@ while IFS= read -r line; do
   "$linux" "${cli_actions[@]}" > "$work/want" 2>/dev/null
   echo "exit $?" >> "$work/want"
   if [[ $mode == dialog ]]; then
-    wine "$windows" "${all[@]}" > "$work/got" 2>/dev/null
-    echo "exit $?" >> "$work/got"
-    compare "dialog: $line" "$work/want" "$work/got"
+    windows_case "dialog: $line" "" exit wine "$windows" "${all[@]}"
     continue
   fi
-  wine "$windows" "${cli_actions[@]}" > "$work/got" 2>/dev/null
-  echo "exit $?" >> "$work/got"
-  compare "arguments: $line" "$work/want" "$work/got"
+  windows_case "arguments: $line" "" exit wine "$windows" "${cli_actions[@]}"
   "$linux" --gbk "${cli_actions[@]}" > "$work/want" 2>/dev/null
-  wine "$windows" --gbk "${cli_actions[@]}" > "$work/got" 2>/dev/null
-  compare "--gbk: $line" "$work/want" "$work/got"
-  printf '%s\r\n' "${cli_actions[@]}" | wine "$windows" > "$work/got" 2>/dev/null
+  windows_case "--gbk: $line" "" "" wine "$windows" --gbk "${cli_actions[@]}"
+  printf '%s\r\n' "${cli_actions[@]}" > "$work/input"
   printf '%s\n' "${cli_actions[@]}" | "$linux" > "$work/want" 2>/dev/null
-  compare "standard input: $line" "$work/want" "$work/got"
+  windows_case "standard input: $line" "$work/input" "" wine "$windows"
 done < "$table"
 
 if [[ $mode == dialog ]]; then
