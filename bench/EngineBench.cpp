@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "BenchVerdict.h"
-#include "CandidateLists.h"
 #include "EveryList.h"
 #include "GbkText.h"
 #include "MemoryDialog.h"

@@ -6,7 +6,6 @@
 #include "CandidateLists.h"
 #include "EveryList.h"
 #include "NameJudge.h"
-#include "ReportBuffer.h"
 #include "TestText.h"
 
 using namespace vuvu;
