@@ -5,7 +5,7 @@
 set -u
 root=$1
 cd "$root" || exit 1
-declare -A rank=([chardata]=1 [engine]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [tools/naming-cli]=4)
+declare -A rank=([chardata]=1 [engine]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [cli]=4)
 fail=0
 complain() { echo "FAIL: $*"; fail=1; }
 
@@ -28,10 +28,10 @@ for dir in "${!rank[@]}"; do
   done
 done
 
-for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp chardata engine headless platform res app tools/naming-cli); do
+for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp chardata engine headless platform res app cli); do
   [[ $file == platform/qt/* ]] || complain "$file includes Qt"
 done
-for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine headless platform res app tools/naming-cli); do
+for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine headless platform res app cli); do
   [[ $file == platform/win32/* ]] || complain "$file includes windows.h"
 done
 for file in $(grep -l -E '\bIDC_|resource\.h' -r chardata engine); do

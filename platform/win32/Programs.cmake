@@ -1,4 +1,4 @@
-# The Windows form of the programs defined in app/ and tools/naming-cli/: included by the top
+# The Windows form of the programs defined in app/ and cli/: included by the top
 # CMakeLists.txt after them.
 set(win32_dir ${PROJECT_SOURCE_DIR}/platform/win32)
 

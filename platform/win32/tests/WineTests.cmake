@@ -18,7 +18,7 @@ add_test(NAME wine_robustness_tests COMMAND ${run} wine ${win}/tests/robustness_
 add_test(NAME wine_platform_tests COMMAND ${run} wine ${win}/win32-tests/win32_platform_tests.exe)
 add_test(NAME wine_stress_random_actions COMMAND ${run} wine ${win}/tests/stress_tests.exe)
 add_test(NAME wine_naming_cli_parity
-  COMMAND ${run} ${wine_tests_dir}/parity.sh cli $<TARGET_FILE:naming-cli> ${win}/tools/naming-cli/naming-cli.exe
+  COMMAND ${run} ${wine_tests_dir}/parity.sh cli $<TARGET_FILE:naming-cli> ${win}/cli/naming-cli.exe
           ${wine_tests_dir}/action_lists.tsv)
 add_test(NAME wine_dialog_parity
   COMMAND ${run} ${wine_tests_dir}/parity.sh dialog $<TARGET_FILE:naming-cli> ${win}/win32-tests/dialog-driver.exe
