@@ -9,6 +9,10 @@ set(VUVU_MAINTAINER "vuvuvive developers <vuvuvive@users.noreply.github.com>" CA
 set(VUVU_HOMEPAGE "https://github.com/vuvuvive" CACHE STRING "The project's web page")
 set(VUVU_DEB_REVISION 1)
 set(VUVU_DEB_VERSION "${PROJECT_VERSION}-${VUVU_DEB_REVISION}")
+# Where an install puts the web page (tools/build-web builds it), for the desktop entry that opens
+# it and the window's message when there is no display.
+set(VUVU_WEB_INSTALL_DIR "${CMAKE_INSTALL_DATADIR}/vuvuvive/web")
+set(VUVU_WEB_PAGE "${CMAKE_INSTALL_FULL_DATADIR}/vuvuvive/web/index.html")
 
 # The man pages carry the version in their title line.
 foreach(page naming-cli vuvuvive)

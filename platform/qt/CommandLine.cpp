@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,37 @@ int Print(std::FILE* stream, const std::string& text, int status)
     return status;
 }
 
+bool IsSet(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Debian's Qt picks xcb or wayland when nothing names a platform, and both abort the program
+// without a display to connect to; offscreen, vnc, eglfs and the like need none.
+bool DisplayIsMissing(std::string_view platform, bool displayGiven)
+{
+    if (platform.empty())
+        if (const char* chosen = std::getenv("QT_QPA_PLATFORM"))
+            platform = chosen;
+    bool needsDisplay = platform.empty() || platform.starts_with("xcb") || platform.starts_with("wayland");
+    return needsDisplay && !displayGiven && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY");
+}
+
+std::string NoDisplayMessage(const VersionResource& version)
+{
+    std::string text = std::string(version.internalName) +
+                       ": there is no display to show the window on (DISPLAY and WAYLAND_DISPLAY are unset);"
+                       " naming-cli(1) judges and chooses names in a terminal";
+#ifdef VUVU_WEB_PAGE
+    if (std::FILE* page = std::fopen(VUVU_WEB_PAGE, "rb")) {
+        std::fclose(page);
+        return text + ", and the page file://" VUVU_WEB_PAGE " in a browser\n";
+    }
+#endif
+    return text + ", and the vuvuvive web page in a browser\n";
+}
+
 } // namespace
 
 std::optional<int> HandleCommandLine(int argc, char** argv)
@@ -93,6 +125,8 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
     const VersionResource* version = FindVersionResource(1);
     if (!version)
         return std::nullopt;
+    std::string_view platform;
+    bool displayGiven = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h")
@@ -111,6 +145,15 @@ std::optional<int> HandleCommandLine(int argc, char** argv)
             std::fprintf(stderr, "%s: option '%s' needs a value\n", version->internalName, argv[i - 1]);
             return Print(stderr, Usage(*version), 2);
         }
+        std::string_view value = valueAttached        ? arg.substr(arg.find('=') + 1)
+                                 : option->takesValue ? std::string_view(argv[i])
+                                                      : std::string_view();
+        if (option->name == "-platform")
+            platform = value;
+        else if (option->name == "-display")
+            displayGiven = !value.empty();
     }
+    if (DisplayIsMissing(platform, displayGiven))
+        return Print(stderr, NoDisplayMessage(*version), 1);
     return std::nullopt;
 }

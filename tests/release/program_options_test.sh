@@ -41,6 +41,18 @@ if [[ -n $gui ]]; then
   check "vuvuvive: an argument" "$?:$(head -n 1 "$err")" "2:vuvuvive: unknown argument 'stray'"
   run -platform
   check "vuvuvive: an option without its value" "$?:$(head -n 1 "$err")" "2:vuvuvive: option '-platform' needs a value"
+  # With no display and no platform that needs none, the window says so in one line (Qt itself
+  # would abort with status 134).
+  run
+  check "vuvuvive without a display: status" "$?" 1
+  check "vuvuvive without a display: one line" "$(wc -l < "$err"):$(wc -c < "$out")" "1:0"
+  check "vuvuvive without a display: says so" "$(grep -c 'no display to show the window on' "$err")" 1
+  check "vuvuvive without a display: points to naming-cli" "$(grep -c 'naming-cli' "$err")" 1
+  for platform in "-platform xcb" "-platform=wayland"; do
+    # shellcheck disable=SC2086
+    run $platform
+    check "vuvuvive $platform without a display: status" "$?" 1
+  done
   # With no display, only Qt's taking -platform lets the window open; it is then still
   # running when it is stopped (status 124), where a refusal or a failed start exits at once.
   for options in "-platform offscreen" "--platform offscreen -style=Fusion -reverse"; do
