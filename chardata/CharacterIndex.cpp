@@ -1,23 +1,10 @@
 #include "CharacterIndex.h"
 
+#include "GbkSlot.h"
+
 namespace vuvu {
 
 namespace {
-
-constexpr int kLeadFirst = 0x81, kLeadLast = 0xFE;
-constexpr int kTrailFirst = 0x40, kTrailLast = 0xFE;
-constexpr std::size_t kSlotCount = (kLeadLast - kLeadFirst + 1) * (kTrailLast - kTrailFirst + 1);
-
-// The slot of a two-byte GBK character, or kSlotCount when the bytes are not one.
-std::size_t SlotOf(std::string_view character)
-{
-    if (character.size() != 2)
-        return kSlotCount;
-    int lead = static_cast<unsigned char>(character[0]), trail = static_cast<unsigned char>(character[1]);
-    if (lead < kLeadFirst || lead > kLeadLast || trail < kTrailFirst || trail > kTrailLast || trail == 0x7F)
-        return kSlotCount;
-    return static_cast<std::size_t>((lead - kLeadFirst) * (kTrailLast - kTrailFirst + 1) + (trail - kTrailFirst));
-}
 
 bool IsHeaderLine(std::string_view line)
 {
@@ -44,7 +31,7 @@ std::string_view Bracketed(std::string_view token, std::size_t& at)
 
 } // namespace
 
-CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) : m_slots(kSlotCount, 0)
+CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) : m_slots(kGbkSlotCount, 0)
 {
     // Every token of one stroke group has the count that DescribeEntry reads from the header
     // after the group, so it is asked once per group, for the group's first token.
@@ -62,8 +49,8 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) :
                 blank = line.size();
             std::string_view token = line.substr(t, blank - t);
             t = blank + 1;
-            std::size_t slot = SlotOf(token.substr(0, 2));
-            if (token.size() < 3 || token[2] != '(' || slot == kSlotCount || m_slots[slot] != 0)
+            std::size_t slot = GbkSlotOf(token.substr(0, 2));
+            if (token.size() < 3 || token[2] != '(' || slot == kGbkSlotCount || m_slots[slot] != 0)
                 continue;
             if (groupStrokes < 0) {
                 char description[kDescriptionBufferSize];
@@ -80,8 +67,8 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) :
         at = end + 1;
     }
     ForEachCommonChar(common, [&](std::string_view character, std::size_t position) {
-        std::size_t slot = SlotOf(character);
-        if (slot != kSlotCount && m_slots[slot] != 0 && m_entries[m_slots[slot] - 1].commonRank == 0)
+        std::size_t slot = GbkSlotOf(character);
+        if (slot != kGbkSlotCount && m_slots[slot] != 0 && m_entries[m_slots[slot] - 1].commonRank == 0)
             m_entries[m_slots[slot] - 1].commonRank = static_cast<int>(position) + 1;
     });
 }
@@ -94,8 +81,8 @@ const CharacterIndex& CharacterIndex::BuiltIn()
 
 const DictionaryEntry* CharacterIndex::Find(std::string_view character) const
 {
-    std::size_t slot = SlotOf(character);
-    return slot == kSlotCount || m_slots[slot] == 0 ? nullptr : &m_entries[m_slots[slot] - 1];
+    std::size_t slot = GbkSlotOf(character);
+    return slot == kGbkSlotCount || m_slots[slot] == 0 ? nullptr : &m_entries[m_slots[slot] - 1];
 }
 
 } // namespace vuvu

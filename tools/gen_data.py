@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Builds the two built-in GBK texts: the stroke dictionary and the common-character list.
+"""Builds the built-in GBK texts: the stroke dictionary, the common-character list and the tones.
 
 Inputs (see tools/README.md for where they come from and the method):
   --unihan DIR     folder holding the Unihan_*.txt files (decompressed or .bz2)
   --opencc CMD     the opencc command (s2t.json is used)
   --frequency F    Jun Da's frequency list (frequencyjunda.txt.js of the hanzi package)
-  --out DIR        where stroke_dict.txt and common_chars.txt are written
+  --out DIR        where stroke_dict.txt, common_chars.txt and tones.txt are written
 Standard library only.
 """
 import argparse
@@ -15,6 +15,8 @@ import re
 import subprocess
 import sys
 import unicodedata
+
+import tones_text
 
 ELEMENT_ORDER = ["火", "金", "木", "水", "土"]
 SEPARATOR = "-" * 80
@@ -332,15 +334,18 @@ def main():
     dictionary = dictionary_text(groups)
     in_dictionary = {token[0] for _group, token in dictionary_tokens(dictionary)}
     common = common_text(args.frequency, in_dictionary)
+    tones, tone_figures = tones_text.build(in_dictionary, unihan)
 
     os.makedirs(args.out, exist_ok=True)
     with open(os.path.join(args.out, "stroke_dict.txt"), "wb") as fh:
         fh.write(dictionary.encode("gbk"))
     with open(os.path.join(args.out, "common_chars.txt"), "wb") as fh:
         fh.write(common.encode("gbk"))
+    with open(os.path.join(args.out, "tones.txt"), "wb") as fh:
+        fh.write(tones.encode("gbk"))
     for c, why in left_out:
         print(f"left out U+{ord(c):04X} {c}: {why}")
-    print("\n".join(figures(dictionary, common, left_out)))
+    print("\n".join(figures(dictionary, common, left_out) + tone_figures))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,35 @@
+#pragma once
+// The built-in tones text: each dictionary character's readings with their tone marks, the usual
+// one first, one line each ("行 xíng háng hàng héng", GBK). The stroke dictionary keeps its
+// readings without marks; judge and names read the tones here.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// The built-in text, generated from data/ at global scope.
+extern const char g_szTones[];
+extern const std::size_t g_nTonesLength;
+
+namespace vuvu {
+
+inline std::string_view TonesText() { return {g_szTones, g_nTonesLength}; }
+
+class ToneReadings {
+public:
+    explicit ToneReadings(std::string_view tones = TonesText());
+
+    // The built-in text, indexed once.
+    static const ToneReadings& BuiltIn();
+
+    // The readings of `character` (two GBK bytes) joined by blanks, the usual one first; empty
+    // when the text has no line for it. A line's first two bytes name its character; a line
+    // that repeats a character, or whose character is not a two-byte one, is not read.
+    std::string_view Readings(std::string_view character) const;
+    // The first of them, or empty.
+    std::string_view UsualReading(std::string_view character) const;
+
+private:
+    std::vector<std::string_view> m_readings; // per GBK slot
+};
+
+} // namespace vuvu
