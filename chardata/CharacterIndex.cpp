@@ -1,6 +1,7 @@
 #include "CharacterIndex.h"
 
 #include "GbkSlot.h"
+#include "UnnamedChars.h"
 
 namespace vuvu {
 
@@ -31,7 +32,8 @@ std::string_view Bracketed(std::string_view token, std::size_t& at)
 
 } // namespace
 
-CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) : m_slots(kGbkSlotCount, 0)
+CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, std::string_view nameUse)
+    : m_slots(kGbkSlotCount, 0)
 {
     // Every token of one stroke group has the count that DescribeEntry reads from the header
     // after the group, so it is asked once per group, for the group's first token.
@@ -61,7 +63,8 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) :
             std::size_t p = 2;
             std::string_view element = Bracketed(token, p);
             std::string_view pinyin = Bracketed(token, p);
-            m_entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0});
+            m_entries.push_back(
+                {token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0, IsUnnamedChar(token.substr(0, 2))});
             m_slots[slot] = static_cast<int>(m_entries.size());
         }
         at = end + 1;
@@ -70,6 +73,16 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common) :
         std::size_t slot = GbkSlotOf(character);
         if (slot != kGbkSlotCount && m_slots[slot] != 0 && m_entries[m_slots[slot] - 1].commonRank == 0)
             m_entries[m_slots[slot] - 1].commonRank = static_cast<int>(position) + 1;
+    });
+    // A character named twice keeps its first line's use, as a repeated common character keeps
+    // its first place.
+    std::vector<bool> used(m_entries.size(), false);
+    ForEachNameUse(nameUse, [&](std::string_view character, int use) {
+        std::size_t slot = GbkSlotOf(character);
+        if (slot != kGbkSlotCount && m_slots[slot] != 0 && !used[m_slots[slot] - 1]) {
+            used[m_slots[slot] - 1] = true;
+            m_entries[m_slots[slot] - 1].nameUse = use;
+        }
     });
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Every character of a stroke dictionary with what the dictionary and the common-character list
-// say of it, found by its two GBK bytes without a search. The window searches the texts in place
-// on each keystroke; a batch that judges or lists many thousands of names reads them once here.
+// Every character of a stroke dictionary with what the dictionary, the common-character list and
+// the name-use text say of it, found by its two GBK bytes without a search. The window searches
+// the texts in place on each keystroke; a batch that judges or lists many thousands of names reads
+// them once here.
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "CommonChars.h"
+#include "NameUse.h"
 #include "StrokeDict.h"
 
 namespace vuvu {
@@ -18,11 +20,14 @@ struct DictionaryEntry {
     std::string_view pinyin;    // the readings joined by 、: bu、bo
     int strokes;                // as DescribeEntry gives it
     int commonRank;             // 1 for the list's first character; 0 when not a common character
+    int nameUse;                // in how many given names of the name-use text it stands
+    bool unnamed;               // on the list of characters that no one names a child with
 };
 
 class CharacterIndex {
 public:
-    explicit CharacterIndex(std::string_view dict = StrokeDictText(), std::string_view common = CommonCharsText());
+    explicit CharacterIndex(std::string_view dict = StrokeDictText(), std::string_view common = CommonCharsText(),
+                            std::string_view nameUse = NameUseText());
 
     // The built-in dictionary and list, indexed once.
     static const CharacterIndex& BuiltIn();

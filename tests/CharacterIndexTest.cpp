@@ -4,6 +4,7 @@
 
 #include "CharacterIndex.h"
 #include "NameFixture.h"
+#include "UnnamedChars.h"
 
 using namespace vuvu;
 
@@ -70,6 +71,54 @@ TEST(CharacterIndex, ReadsTheFixturesEntries)
     EXPECT_EQ(f.Entry("a"), nullptr);
     EXPECT_EQ(f.Entry("丁丁"), nullptr);
     EXPECT_EQ(f.index.Entries().size(), 6u);
+}
+
+TEST(CharacterIndex, TakesEachCharactersNameUseFromItsFirstWellFormedLine)
+{
+    std::string dictionary = NameFixtureDictionary(), common = NameFixtureCommonList();
+    // 君 twice, 龍 not in the dictionary, and lines that are no "character blank number".
+    std::string use = "君 12\n行 7\n龍 30\n君 99\n丁 x\n丁  3\n羽 1234567\n玉 5";
+    CharacterIndex index(dictionary, common, use);
+    struct Case {
+        const char* character;
+        int use;
+    };
+    for (Case c : {Case{"君", 12}, Case{"行", 7}, Case{"丁", 0}, Case{"羽", 0}, Case{"玉", 5}, Case{"孙", 0}}) {
+        const DictionaryEntry* e = index.Find(c.character);
+        ASSERT_NE(e, nullptr) << c.character;
+        EXPECT_EQ(e->nameUse, c.use) << c.character;
+    }
+    CharacterIndex without(dictionary, common, "");
+    EXPECT_EQ(without.Find("君")->nameUse, 0);
+}
+
+TEST(CharacterIndex, MarksTheCharactersThatNoOneNamesAChildWith)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    for (const char* c : {"之", "不", "的", "我", "汝", "死", "病", "屎", "奴"}) {
+        ASSERT_NE(index.Find(c), nullptr) << c;
+        EXPECT_TRUE(index.Find(c)->unnamed) << c;
+    }
+    for (const char* c : {"行", "元", "文", "仲", "子", "明", "安"}) {
+        ASSERT_NE(index.Find(c), nullptr) << c;
+        EXPECT_FALSE(index.Find(c)->unnamed) << c;
+    }
+    std::string_view list = UnnamedCharsText();
+    ASSERT_EQ(list.size() % 2, 0u);
+    for (std::size_t i = 0; i < list.size(); i += 2)
+        EXPECT_GE(static_cast<unsigned char>(list[i]), 0x81) << "offset " << i;
+}
+
+TEST(UnnamedChars, ComparesWholeCharactersOnly)
+{
+    // 之乎 is D6 AE BA F5: AE BA, across the border of the two, is no character of the list.
+    std::string list = "之乎";
+    EXPECT_TRUE(IsUnnamedChar("之", list));
+    EXPECT_TRUE(IsUnnamedChar("乎", list));
+    EXPECT_FALSE(IsUnnamedChar(std::string_view(list).substr(1, 2), list));
+    EXPECT_FALSE(IsUnnamedChar("之乎", list));
+    EXPECT_FALSE(IsUnnamedChar("", list));
+    EXPECT_FALSE(IsUnnamedChar("行", list));
 }
 
 } // namespace
