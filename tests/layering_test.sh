@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The layers include one way: data, chardata, engine, then headless, platform and res, then the
-# front ends over them (app, naming-cli). Only platform/qt sees Qt, only platform/win32 sees
-# windows.h, and nothing below the front ends knows the ids of the dialog's controls.
+# The layers include one way: data, chardata, engine (and calendar, beside it), then headless,
+# platform and res, then the front ends over them (app, naming-cli). The calendar includes
+# nothing of ours. Only platform/qt sees Qt, only platform/win32 sees windows.h, and nothing below
+# the front ends knows the ids of the dialog's controls.
 set -u
 root=$1
 cd "$root" || exit 1
-declare -A rank=([chardata]=1 [engine]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [cli]=4)
+declare -A rank=([chardata]=1 [engine]=2 [calendar]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [cli]=4)
 fail=0
 complain() { echo "FAIL: $*"; fail=1; }
 
@@ -24,17 +25,18 @@ for dir in "${!rank[@]}"; do
       target=${home[$header]:-}
       [[ -z $target ]] && continue
       (( rank[$target] <= rank[$dir] )) || complain "$file includes $header of $target, a higher layer"
+      [[ $dir == calendar && $target != calendar ]] && complain "$file includes $header of $target: the calendar depends on nothing"
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
   done
 done
 
-for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp chardata engine headless platform res app cli); do
+for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp chardata engine calendar headless platform res app cli); do
   [[ $file == platform/qt/* ]] || complain "$file includes Qt"
 done
-for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine headless platform res app cli); do
+for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine calendar headless platform res app cli); do
   [[ $file == platform/win32/* ]] || complain "$file includes windows.h"
 done
-for file in $(grep -l -E '\bIDC_|resource\.h' -r chardata engine); do
+for file in $(grep -l -E '\bIDC_|resource\.h' -r chardata engine calendar); do
   complain "$file knows the ids of the dialog's controls"
 done
 

@@ -15,6 +15,7 @@ set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 
 add_test(NAME wine_chardata_tests COMMAND ${run} wine ${win}/tests/chardata_tests.exe)
 add_test(NAME wine_engine_tests COMMAND ${run} wine ${win}/tests/engine_tests.exe)
 add_test(NAME wine_robustness_tests COMMAND ${run} wine ${win}/tests/robustness_tests.exe)
+add_test(NAME wine_calendar_tests COMMAND ${run} wine ${win}/tests/calendar_tests.exe)
 add_test(NAME wine_platform_tests COMMAND ${run} wine ${win}/win32-tests/win32_platform_tests.exe)
 add_test(NAME wine_stress_random_actions COMMAND ${run} wine ${win}/tests/stress_tests.exe)
 add_test(NAME wine_naming_cli_parity
@@ -33,6 +34,6 @@ add_test(NAME wine_naming_bench_runs
   COMMAND ${run} bash ${PROJECT_SOURCE_DIR}/tests/bench_runs.sh wine ${win}/bench/naming-bench.exe)
 add_test(NAME wine_installer COMMAND ${run} ${wine_tests_dir}/installer.sh ${win}/dist/vuvuvive-${PROJECT_VERSION}-setup.exe)
 
-set_tests_properties(wine_chardata_tests wine_engine_tests wine_robustness_tests wine_platform_tests wine_stress_random_actions wine_naming_cli_parity
+set_tests_properties(wine_chardata_tests wine_engine_tests wine_robustness_tests wine_calendar_tests wine_platform_tests wine_stress_random_actions wine_naming_cli_parity
   wine_dialog_parity wine_screenshots wine_naming_bench_runs wine_installer
   PROPERTIES FIXTURES_REQUIRED wine RESOURCE_LOCK wine TIMEOUT 400 ENVIRONMENT "VUVU_STRESS_ACTIONS=40000")

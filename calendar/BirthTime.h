@@ -1,0 +1,21 @@
+#pragma once
+// A birth time as it is typed: a date, a time of day, a zone offset and a longitude, each read
+// from text and checked, with one message (ASCII) saying what is wrong.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "CivilTime.h"
+
+namespace vuvu {
+
+constexpr int kFirstYear = 1900, kLastYear = 2100;
+
+// "2000-01-01" (month and day of one or two digits) and "08:30" or "08:30:15" (hours 0-23).
+std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error);
+// "+08:00", "-05:30", "+8", "+0800", "Z"; from -12:00 to +14:00. Minutes east of UTC.
+std::optional<int> ParseOffset(std::string_view text, std::string& error);
+// Degrees east, "116.4" or "-73.9", from -180 to 180.
+std::optional<double> ParseLongitude(std::string_view text, std::string& error);
+
+} // namespace vuvu
