@@ -1,0 +1,110 @@
+#include "NameChoice.h"
+
+#include <string_view>
+
+#include "FortuneTables.h"
+#include "GbkText.h"
+#include "GridNumbers.h"
+#include "NameText.h"
+#include "ShownText.h"
+
+namespace vuvu {
+
+namespace {
+
+constexpr std::string_view kElements = "金木水火土";
+
+// The entry of a text that must be one dictionary character.
+const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::string& utf8, std::string& error)
+{
+    GivenCharacters text = SplitCharacters(utf8);
+    error = text.error;
+    if (error.empty() && text.utf8.size() != 1)
+        error = Quoted(utf8) + " is not one character";
+    return error.empty() ? LookUp(index, text, 0, error) : nullptr;
+}
+
+// The GBK characters of a list, blanks and commas between them allowed.
+std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, std::string& error)
+{
+    GivenCharacters text = SplitCharacters(utf8);
+    if (!text.error.empty()) {
+        error = text.error;
+        return std::nullopt;
+    }
+    std::vector<std::string> characters;
+    for (std::size_t i = 0; i < text.gbk.size(); ++i) {
+        if (text.utf8[i] == " " || text.utf8[i] == ",")
+            continue;
+        if (text.gbk[i].size() != 2) {
+            error = Quoted(text.utf8[i]) + " is not a Chinese character";
+            return std::nullopt;
+        }
+        characters.push_back(text.gbk[i]);
+    }
+    return characters;
+}
+
+} // namespace
+
+std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const CharacterIndex& index, ChosenQuery& chosen)
+{
+    NameQuery& query = chosen.m_query;
+    query = NameQuery{};
+    chosen.m_texts.clear();
+    query.doubleName = choice.doubleName;
+    query.commonOnly = choice.commonOnly;
+    query.girl = choice.girl;
+    query.limit = choice.limit;
+    if (!choice.doubleName && (!choice.first.empty() || !choice.second.empty()))
+        return ChoiceError{"", "--first and --second fix a character of a two-character given name, not with --single"};
+    if (!choice.first.empty() && !choice.second.empty())
+        return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)"};
+    std::string error;
+    if (!(query.surname = OneCharacter(index, choice.surname, error)))
+        return ChoiceError{"surname", error};
+    if (!choice.first.empty() && !(query.first = OneCharacter(index, choice.first, error)))
+        return ChoiceError{"--first", error};
+    if (!choice.second.empty() && !(query.second = OneCharacter(index, choice.second, error)))
+        return ChoiceError{"--second", error};
+
+    std::vector<std::string> elements, excluded;
+    if (choice.elements) {
+        auto list = CharacterList(*choice.elements, error);
+        if (!list)
+            return ChoiceError{"--element", error};
+        for (const std::string& e : *list)
+            if (kElements.find(e) == std::string_view::npos || kElements.find(e) % 2 != 0)
+                return ChoiceError{"--element", Quoted(GbkToUtf8(e)) + " is not one of " + GbkToUtf8(kElements)};
+        if (list->empty())
+            return ChoiceError{"", "--element needs elements: " + GbkToUtf8(kElements)};
+        elements = std::move(*list);
+    }
+    auto list = CharacterList(choice.excluded, error);
+    if (!list)
+        return ChoiceError{"--exclude", error};
+    excluded = std::move(*list);
+    for (const DictionaryEntry* fixed : {query.first, query.second})
+        for (const std::string& e : excluded)
+            if (fixed && fixed->character == e)
+                return ChoiceError{"", Quoted(GbkToUtf8(e)) + " is both fixed and excluded"};
+
+    // The views are taken once the texts have their final place.
+    chosen.m_texts = std::move(elements);
+    std::size_t elementCount = chosen.m_texts.size();
+    chosen.m_texts.insert(chosen.m_texts.end(), excluded.begin(), excluded.end());
+    for (std::size_t i = 0; i < chosen.m_texts.size(); ++i)
+        (i < elementCount ? query.elements : query.excluded).push_back(chosen.m_texts[i]);
+    return std::nullopt;
+}
+
+std::string NoNameNote(const NameQuery& query, const std::string& surnameUtf8)
+{
+    int heaven = ComputeGrids(query.surname->strokes, 1, 1, true).heaven;
+    if (!query.girl || !HasFortuneTag(WidowTag(), heaven))
+        return {};
+    return GbkToUtf8("天格 ") + std::to_string(heaven) + " of " + surnameUtf8 + " carries " +
+           GbkToUtf8(WidowTag().text) + "so no name passes --girl";
+}
+
+} // namespace vuvu

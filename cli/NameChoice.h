@@ -1,0 +1,61 @@
+#pragma once
+// What a user chooses for a names search, as texts and switches (the options of naming-cli
+// names, the fields of the page's chooser), turned into the engine's NameQuery with the checks
+// and the words both front ends give when a choice cannot be searched.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CharacterIndex.h"
+#include "NameSearch.h"
+
+namespace vuvu {
+
+struct NameChoice {
+    std::string surname; // UTF-8, as typed
+    bool doubleName = true;
+    std::string first, second; // a fixed given character, UTF-8; empty: none
+    bool commonOnly = true;
+    bool girl = false;
+    std::optional<std::string> elements; // of 金木水火土, blanks and commas allowed; nullopt: any
+    std::string excluded;                // characters never chosen, blanks and commas allowed
+    std::size_t limit = 100;             // 0: every name
+};
+
+// Why a choice cannot be searched. `field` names what the message is about, as names' options
+// say it ("surname", "--first", "--second", "--element", "--exclude"), or is empty when two
+// choices clash; `message` is the reason in the words names prints.
+struct ChoiceError {
+    std::string field;
+    std::string message;
+
+    // The line's text as names prints it after its "naming-cli: names: ".
+    std::string Text() const { return field.empty() ? message : field + ": " + message; }
+};
+
+// A NameQuery with the GBK texts its elements and left-out characters view.
+class ChosenQuery {
+public:
+    ChosenQuery() = default;
+    ChosenQuery(const ChosenQuery&) = delete;
+    ChosenQuery& operator=(const ChosenQuery&) = delete;
+
+    const NameQuery& Query() const { return m_query; }
+
+private:
+    friend std::optional<ChoiceError> ChooseQuery(const NameChoice&, const CharacterIndex&, ChosenQuery&);
+
+    NameQuery m_query;
+    std::vector<std::string> m_texts;
+};
+
+// Fills `chosen` from `choice`; the error when the choice cannot be searched (`chosen` is then
+// not to be used).
+std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const CharacterIndex& index, ChosenQuery& chosen);
+
+// The line that says why no name can pass, when the surname alone decides it (a girl's name
+// under a surname whose 天格 carries 女性寡运), UTF-8; empty otherwise.
+std::string NoNameNote(const NameQuery& query, const std::string& surnameUtf8);
+
+} // namespace vuvu
