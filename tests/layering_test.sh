@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The layers include one way: data, chardata, engine (and calendar, beside it), then headless,
-# platform and res, then the front ends over them (app, naming-cli). The calendar includes
+# platform and res, then the front ends over them (app, naming-cli, the page). The calendar includes
 # nothing of ours. Only platform/qt sees Qt, only platform/win32 sees windows.h, and nothing below
 # the front ends knows the ids of the dialog's controls.
 set -u
 root=$1
 cd "$root" || exit 1
-declare -A rank=([chardata]=1 [engine]=2 [calendar]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [cli]=4)
+declare -A rank=([chardata]=1 [engine]=2 [calendar]=2 [headless]=3 [platform]=3 [res]=3 [app]=4 [cli]=4 [web]=4)
 fail=0
 complain() { echo "FAIL: $*"; fail=1; }
 
