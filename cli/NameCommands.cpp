@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "BaziCommand.h"
 #include "GbkText.h"
 #include "JudgeCommand.h"
 #include "NamesCommand.h"
@@ -46,7 +47,7 @@ const char kUsage[] = "\n"
 std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out,
                                   std::ostream& err)
 {
-    if (args.empty() || (args[0] != "judge" && args[0] != "names"))
+    if (args.empty() || (args[0] != "judge" && args[0] != "names" && args[0] != "bazi"))
         return std::nullopt;
     std::vector<std::string> rest(args.begin() + 1, args.end());
     if (std::find_if(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
@@ -56,9 +57,11 @@ std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk
     }
     if (args[0] == "judge")
         return RunJudge(rest, gbk, in, out, err);
+    if (args[0] == "bazi")
+        return RunBazi(rest, gbk, out, err);
     return RunNames(rest, gbk, out, err);
 }
 
-std::string NameCommandsUsage() { return GbkToUtf8(kUsage); }
+std::string NameCommandsUsage() { return GbkToUtf8(kUsage) + BaziUsage(); }
 
 } // namespace vuvu

@@ -1,5 +1,6 @@
 #pragma once
-// naming-cli's commands on whole names, judge and names, beside its actions on the form.
+// naming-cli's commands on whole names, judge and names, and bazi, the birth chart, beside its
+// actions on the form.
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -7,7 +8,7 @@
 
 namespace vuvu {
 
-// Runs `args` when they begin with judge or names and returns the exit status; nullopt
+// Runs `args` when they begin with judge, names or bazi and returns the exit status; nullopt
 // otherwise. `gbk` is naming-cli's own --gbk.
 std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk, std::istream& in, std::ostream& out,
                                   std::ostream& err);

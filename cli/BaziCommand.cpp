@@ -1,0 +1,176 @@
+#include "BaziCommand.h"
+
+#include <ostream>
+
+#include "BirthTime.h"
+#include "CalendarNames.h"
+#include "ChartElements.h"
+#include "CommandArguments.h"
+#include "FourPillars.h"
+#include "GbkText.h"
+#include "ShownText.h"
+
+namespace vuvu {
+
+namespace {
+
+const char kUsage[] =
+    "\n"
+    "usage: naming-cli [--gbk] bazi DATE TIME [--offset +08:00] [--longitude DEG] [--late-zi next|same]\n"
+    "                  [--format tsv|json]\n"
+    "The birth chart (生辰八字) of DATE (YYYY-MM-DD, 1900 to 2100) and TIME (HH:MM or HH:MM:SS):\n"
+    "the four pillars, the element of each of the eight characters, the count of each element and\n"
+    "the missing ones (五行缺水), and the 生肖 of the year pillar. The year begins at 立春 and each\n"
+    "month at its 节, the moments the Sun reaches them, computed on this computer.\n"
+    "  --offset +HH:MM    the clock's zone (default +08:00, Beijing time)\n"
+    "  --longitude DEG    the place of birth, degrees east (west negative): the day and hour pillars\n"
+    "                     by its true solar time (default: by the clock)\n"
+    "  --late-zi next|same  23:00 to 24:00 (晚子时) is the next day's 子时 (next, the default) or\n"
+    "                     the last hour of its own day (same); its hour pillar is the same in both\n"
+    "TSV: one header line and one row; JSON: one object with pillars, elements, counts (keyed\n"
+    "金木水火土), missing, zodiac (by 立春), late_zi (the school used), birth, offset and solar_time\n"
+    "(the true solar time the day and hour were read from, or null).\n"
+    "Exit status 2 for a date, time, offset, longitude or option that cannot be read.\n";
+
+bool Fail(std::ostream& err, const std::string& message)
+{
+    err << "naming-cli: bazi: " << message << "\n";
+    return false;
+}
+
+struct BaziOptions {
+    CivilTime birth;
+    ChartOptions chart;
+    bool json = false;
+    bool gbk = false;
+};
+
+bool ParseOptions(const std::vector<std::string>& args, BaziOptions& o, std::ostream& err)
+{
+    CommandArguments arguments(args);
+    std::vector<std::string> positional;
+    std::string error;
+    while (!arguments.AtEnd()) {
+        std::string option = arguments.OptionName();
+        if (option.empty()) {
+            positional.push_back(arguments.Take());
+            continue;
+        }
+        if (option == "--gbk") {
+            if (!arguments.TakeFlag())
+                return Fail(err, "--gbk takes no value");
+            o.gbk = true;
+            continue;
+        }
+        if (option != "--offset" && option != "--longitude" && option != "--late-zi" && option != "--format")
+            return Fail(err, "unknown option " + Quoted(arguments.Take()) +
+                                 " (--offset, --longitude, --late-zi, --format, --gbk)");
+        std::optional<std::string> value = arguments.TakeValue();
+        if (!value)
+            return Fail(err, option + " needs a value");
+        if (option == "--offset") {
+            auto offset = ParseOffset(*value, error);
+            if (!offset)
+                return Fail(err, error);
+            o.chart.offsetMinutes = *offset;
+        } else if (option == "--longitude") {
+            if (!(o.chart.longitude = ParseLongitude(*value, error)))
+                return Fail(err, error);
+        } else if (option == "--late-zi") {
+            if (*value != "next" && *value != "same")
+                return Fail(err, "--late-zi takes next or same");
+            o.chart.lateZi = *value == "next" ? LateZi::NextDay : LateZi::SameDay;
+        } else {
+            if (*value != "tsv" && *value != "json")
+                return Fail(err, "--format takes tsv or json");
+            o.json = *value == "json";
+        }
+    }
+    if (positional.size() < 2)
+        return Fail(err, "needs a date and a time: bazi YYYY-MM-DD HH:MM");
+    if (positional.size() > 2)
+        return Fail(err, "takes a date and a time, not also " + Quoted(positional[2]));
+    auto birth = ParseBirthTime(positional[0], positional[1], error);
+    if (!birth)
+        return Fail(err, error);
+    o.birth = *birth;
+    return true;
+}
+
+std::string TwoDigits(int n) { return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)}; }
+
+std::string Stamp(const CivilTime& t)
+{
+    return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day) + " " + TwoDigits(t.hour) + ":" +
+           TwoDigits(t.minute) + ":" + TwoDigits(t.second);
+}
+
+std::string OffsetText(int minutes)
+{
+    int magnitude = minutes < 0 ? -minutes : minutes;
+    return (minutes < 0 ? "-" : "+") + TwoDigits(magnitude / 60) + ":" + TwoDigits(magnitude % 60);
+}
+
+// The chart in GBK.
+std::string ChartText(const BaziOptions& o)
+{
+    FourPillars p = ComputePillars(o.birth, o.chart);
+    ChartElements e = ElementsOf(p);
+    const Pillar* pillars[] = {&p.year, &p.month, &p.day, &p.hour};
+    const char* lateZi = o.chart.lateZi == LateZi::NextDay ? "next" : "same";
+    std::string solarTime = o.chart.longitude ? Stamp(p.clock) : "";
+    auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
+    auto list = [](auto begin, auto end, auto item, const char* separator) {
+        std::string text;
+        for (auto i = begin; i != end; ++i)
+            text += (i == begin ? "" : separator) + item(*i);
+        return text;
+    };
+    auto name = [](Element element) { return std::string(ElementName(element)); };
+    if (o.json) {
+        std::string counts;
+        for (int i = 0; i < kElementCount; ++i)
+            counts +=
+                (i ? ", " : "") + quoted(ElementName(static_cast<Element>(i))) + ": " + std::to_string(e.counts[i]);
+        auto pillar = [&](const Pillar* x) { return quoted(PillarName(*x)); };
+        auto element = [&](Element x) { return quoted(ElementName(x)); };
+        return "{\"pillars\": [" + list(std::begin(pillars), std::end(pillars), pillar, ", ") + "], \"elements\": [" +
+               list(e.elements.begin(), e.elements.end(), element, ", ") + "], \"counts\": {" + counts +
+               "}, \"missing\": [" + list(e.missing.begin(), e.missing.end(), element, ", ") +
+               "], \"zodiac\": " + quoted(ZodiacName(p.year.branch)) +
+               ", \"zodiac_from\": \"立春\", \"late_zi\": " + quoted(lateZi) +
+               ", \"birth\": " + quoted(Stamp(o.birth)) + ", \"offset\": " + quoted(OffsetText(o.chart.offsetMinutes)) +
+               ", \"solar_time\": " + (o.chart.longitude ? quoted(solarTime) : "null") + "}\n";
+    }
+    std::string row = list(
+        std::begin(pillars), std::end(pillars), [](const Pillar* x) { return PillarName(*x); }, "\t");
+    row += "\t" + list(e.elements.begin(), e.elements.end(), name, ",");
+    for (int count : e.counts)
+        row += "\t" + std::to_string(count);
+    row += "\t" + MissingText(e.missing) + "\t" + std::string(ZodiacName(p.year.branch)) + "\t" + lateZi + "\t" +
+           Stamp(o.birth) + "\t" + OffsetText(o.chart.offsetMinutes) + "\t" + solarTime + "\n";
+    return "年柱\t月柱\t日柱\t时柱\t五行\t金\t木\t水\t火\t土\t缺\t生肖（立春起）\t晚子时\t出生时间\t时区\t真太阳时\n" +
+           row;
+}
+
+} // namespace
+
+int RunBazi(const std::vector<std::string>& args, bool gbk, std::ostream& out, std::ostream& err)
+{
+    BaziOptions options;
+    options.gbk = gbk;
+    if (!ParseOptions(args, options, err))
+        return 2;
+    std::string text = ChartText(options);
+    out << (options.gbk ? text : GbkToUtf8(text));
+    out.flush();
+    if (!out) {
+        err << "naming-cli: bazi: the chart could not be written\n";
+        return 1;
+    }
+    return 0;
+}
+
+std::string BaziUsage() { return GbkToUtf8(kUsage); }
+
+} // namespace vuvu
