@@ -3,6 +3,7 @@
 #include <charconv>
 #include <ostream>
 
+#include "BirthElements.h"
 #include "CommandArguments.h"
 #include "NameChoice.h"
 #include "NameRowWriter.h"
@@ -30,6 +31,7 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
 {
     CommandArguments arguments(args);
     std::vector<std::string> surnames;
+    std::optional<std::string> birth;
     bool single = false;
     while (!arguments.AtEnd()) {
         std::string option = arguments.OptionName();
@@ -38,7 +40,7 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             continue;
         }
         bool takesValue = option == "--first" || option == "--second" || option == "--chars" || option == "--element" ||
-                          option == "--exclude" || option == "--limit" || option == "--format";
+                          option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth";
         bool isFlag = option == "--single" || option == "--girl" || option == "--gbk";
         if (isFlag) {
             if (!arguments.TakeFlag())
@@ -48,8 +50,8 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
         }
         if (!takesValue)
             return Fail(err, "unknown option " + Quoted(arguments.Take()) +
-                                 " (--single, --first, --second, --chars, --element, --girl, --exclude, --limit, "
-                                 "--format, --gbk)");
+                                 " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, "
+                                 "--limit, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");
@@ -59,6 +61,8 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             o.choice.second = *value;
         else if (option == "--element")
             o.choice.elements = *value;
+        else if (option == "--birth")
+            birth = *value;
         else if (option == "--exclude")
             o.choice.excluded = *value;
         else if (option == "--chars") {
@@ -81,6 +85,15 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
         return Fail(err, surnames.empty() ? "needs a surname" : "takes one surname, not " + Quoted(surnames[1]));
     o.choice.surname = surnames[0];
     o.choice.doubleName = !single;
+    // The chart's missing elements, unless --element names others.
+    if (birth) {
+        std::string error;
+        std::optional<std::string> elements = BirthElements(*birth, error);
+        if (!elements)
+            return Fail(err, "--birth: " + error);
+        if (!o.choice.elements)
+            o.choice.elements = elements;
+    }
     return true;
 }
 
