@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layers include one way: data, chardata, engine (and calendar, beside it), then headless,
 # platform and res, then the front ends over them (app, naming-cli, the page). The calendar includes
-# nothing of ours. Only platform/qt sees Qt, only platform/win32 sees windows.h, and nothing below
-# the front ends knows the ids of the dialog's controls.
+# nothing of ours. Only platform/qt sees Qt, only platform/win32 sees windows.h, only web/ sees
+# Emscripten, and nothing below the front ends knows the ids of the dialog's controls.
 set -u
 root=$1
 cd "$root" || exit 1
@@ -35,6 +35,9 @@ for file in $(grep -l -E "#include <(Q|q[a-z])" -r --include=*.h --include=*.cpp
 done
 for file in $(grep -l -i "#include <windows.h>" -r --include=*.h --include=*.cpp chardata engine calendar headless platform res app cli); do
   [[ $file == platform/win32/* ]] || complain "$file includes windows.h"
+done
+for file in $(grep -l "#include <emscripten" -r --include=*.h --include=*.cpp chardata engine calendar headless platform res app cli); do
+  complain "$file includes Emscripten"
 done
 for file in $(grep -l -E '\bIDC_|resource\.h' -r chardata engine calendar); do
   complain "$file knows the ids of the dialog's controls"

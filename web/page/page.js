@@ -1,0 +1,89 @@
+// The page over the engine (naming-engine.js): each control passes its event to the engine and
+// shows the texts the engine changed. Nothing here judges a name.
+"use strict";
+
+(function () {
+  const control = (name) => document.querySelector(`[name="${name}"]`);
+  const form = document.querySelector("form.judge");
+  let engine = null;
+  // Each field's text when the engine last took it: an input method may end its composition
+  // with an input event after compositionend, which must not run the handler a second time.
+  const taken = {};
+
+  function show(names) {
+    for (const name of names) {
+      const text = engine.text(name);
+      if (control(name).value !== text) control(name).value = text;
+    }
+    control("given2").disabled = !engine.isGiven2Enabled();
+    control("double").checked = engine.isDoubleNameTicked();
+    for (const field of NAMING_FIELDS) taken[field] = control(field).value;
+  }
+
+  function take(field) {
+    const text = control(field).value;
+    if (text === taken[field]) return;
+    const changed = engine.type(field, text);
+    if (changed) show(changed);
+  }
+
+  for (const field of NAMING_FIELDS) {
+    const input = control(field);
+    // The letters of a composition are no text yet: the field is described when it ends.
+    input.addEventListener("input", (event) => { if (!event.isComposing) take(field); });
+    input.addEventListener("compositionend", () => take(field));
+  }
+  control("double").addEventListener("change", (event) => show(engine.setDoubleName(event.target.checked)));
+  // Enter in a field submits the form: 查询.
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    show(engine.query());
+    control("result").scrollTop = 0;
+  });
+  control("help").addEventListener("click", () => {
+    show(engine.help());
+    control("result").scrollTop = 0;
+  });
+
+  // The views, as tabs: the arrow keys move between them.
+  const tabs = Array.from(document.querySelectorAll('[role="tab"]'));
+  function select(tab) {
+    for (const other of tabs) {
+      const selected = other === tab;
+      other.setAttribute("aria-selected", String(selected));
+      other.tabIndex = selected ? 0 : -1;
+      document.getElementById(other.getAttribute("aria-controls")).hidden = !selected;
+    }
+  }
+  for (const tab of tabs) {
+    tab.addEventListener("click", () => select(tab));
+    tab.addEventListener("keydown", (event) => {
+      const step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+      if (!step) return;
+      const next = tabs[(tabs.indexOf(tab) + step + tabs.length) % tabs.length];
+      select(next);
+      next.focus();
+    });
+  }
+  select(tabs[0]);
+
+  // The single file carries the module's .wasm inline; the page's folder has it beside the page.
+  const embedded = document.getElementById("engine-wasm");
+  const options = {};
+  if (embedded) {
+    const bytes = atob(embedded.textContent);
+    options.wasmBinary = new Uint8Array(bytes.length);
+    for (let i = 0; i < bytes.length; ++i) options.wasmBinary[i] = bytes.charCodeAt(i);
+  }
+  NamingEngine.load(createNamingModule, options).then(
+    (loaded) => {
+      engine = loaded;
+      show(NAMING_TEXTS);
+      for (const element of form.elements) element.disabled = false;
+      control("given2").disabled = !engine.isGiven2Enabled();
+      control("result").placeholder = "";
+      performance.mark("vuvuvive-ready");
+      document.documentElement.dataset.ready = "true";
+    },
+    (error) => { control("result").value = "无法载入取名引擎：" + error; });
+})();
