@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "CommandArguments.h"
+#include "CompoundSurnames.h"
 #include "NameRowWriter.h"
 #include "NameText.h"
 
@@ -26,11 +27,15 @@ bool JudgeOne(std::string_view name, const std::string& where, const CharacterIn
 {
     GivenCharacters text = SplitCharacters(name);
     std::string error = text.error;
-    std::vector<const DictionaryEntry*> entries;
-    if (error.empty() && (text.utf8.size() < 2 || text.utf8.size() > 3))
-        error = "has " + std::to_string(text.utf8.size()) + (text.utf8.size() == 1 ? " character" : " characters") +
+    // A compound surname is read as one wherever the name begins with it.
+    bool compound = error.empty() && text.gbk.size() >= 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1]);
+    std::size_t surnameLength = compound ? 2 : 1, length = text.utf8.size();
+    if (error.empty() && (length < surnameLength + 1 || length > surnameLength + 2))
+        error = "has " + std::to_string(length) + (length == 1 ? " character" : " characters") +
+                (compound && length == 2 ? ", a compound surname alone" : "") +
                 "; a name is a surname and one or two given characters";
-    for (std::size_t i = 0; error.empty() && i < text.utf8.size(); ++i)
+    std::vector<const DictionaryEntry*> entries;
+    for (std::size_t i = 0; error.empty() && i < length; ++i)
         entries.push_back(LookUp(index, text, i, error));
     if (!error.empty()) {
         err << "naming-cli: judge: " << where << ": " << error;
@@ -39,7 +44,10 @@ bool JudgeOne(std::string_view name, const std::string& where, const CharacterIn
         err << "\n";
         return false;
     }
-    rows.Write(*entries[0], *entries[1], entries.size() == 3 ? entries[2] : nullptr);
+    FullName full;
+    for (std::size_t i = 0; i < length; ++i)
+        (i < surnameLength ? full.surname[i] : full.given[i - surnameLength]) = entries[i];
+    rows.Write(full);
     return true;
 }
 

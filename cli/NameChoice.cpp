@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "CompoundSurnames.h"
 #include "FortuneTables.h"
 #include "GbkText.h"
 #include "GridNumbers.h"
@@ -45,6 +46,22 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, s
     return characters;
 }
 
+// The surname: one dictionary character, or the two of a compound surname.
+bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& query, std::string& error)
+{
+    GivenCharacters text = SplitCharacters(utf8);
+    if (text.error.empty() && text.gbk.size() == 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1])) {
+        query.surname = LookUp(index, text, 0, error);
+        query.surname2 = query.surname ? LookUp(index, text, 1, error) : nullptr;
+        return query.surname2 != nullptr;
+    }
+    if (text.error.empty() && text.gbk.size() == 2) {
+        error = Quoted(utf8) + " is neither one character nor a compound surname";
+        return false;
+    }
+    return (query.surname = OneCharacter(index, utf8, error)) != nullptr;
+}
+
 } // namespace
 
 std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const CharacterIndex& index, ChosenQuery& chosen)
@@ -56,12 +73,15 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     query.commonOnly = choice.commonOnly;
     query.girl = choice.girl;
     query.limit = choice.limit;
+    query.variedTones = choice.variedTones;
+    query.endTone = choice.endTone;
+    query.sancai = choice.sancai;
     if (!choice.doubleName && (!choice.first.empty() || !choice.second.empty()))
         return ChoiceError{"", "--first and --second fix a character of a two-character given name, not with --single"};
     if (!choice.first.empty() && !choice.second.empty())
         return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)"};
     std::string error;
-    if (!(query.surname = OneCharacter(index, choice.surname, error)))
+    if (!Surname(index, choice.surname, query, error))
         return ChoiceError{"surname", error};
     if (!choice.first.empty() && !(query.first = OneCharacter(index, choice.first, error)))
         return ChoiceError{"--first", error};
@@ -100,7 +120,9 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
 
 std::string NoNameNote(const NameQuery& query, const std::string& surnameUtf8)
 {
-    int heaven = ComputeGrids(query.surname->strokes, 1, 1, true).heaven;
+    int heaven = query.surname2
+                     ? ComputeCompoundGrids(query.surname->strokes, query.surname2->strokes, 1, 1, true).heaven
+                     : ComputeGrids(query.surname->strokes, 1, 1, true).heaven;
     if (!query.girl || !HasFortuneTag(WidowTag(), heaven))
         return {};
     return GbkToUtf8("天格 ") + std::to_string(heaven) + " of " + surnameUtf8 + " carries " +

@@ -13,7 +13,7 @@
 namespace vuvu {
 
 struct NameChoice {
-    std::string surname; // UTF-8, as typed
+    std::string surname; // UTF-8, as typed: one character or a compound surname
     bool doubleName = true;
     std::string first, second; // a fixed given character, UTF-8; empty: none
     bool commonOnly = true;
@@ -21,6 +21,9 @@ struct NameChoice {
     std::optional<std::string> elements; // of 金木水火土, blanks and commas allowed; nullopt: any
     std::string excluded;                // characters never chosen, blanks and commas allowed
     std::size_t limit = 100;             // 0: every name
+    bool variedTones = false;            // the sound and 三才 filters of NameQuery
+    EndTone endTone = EndTone::Any;
+    bool sancai = false;
 };
 
 // Why a choice cannot be searched. `field` names what the message is about, as names' options

@@ -8,6 +8,8 @@
 #include "FortuneTables.h"
 #include "NameAnalysis.h"
 #include "NameJudge.h"
+#include "NameSound.h"
+#include "Sancai.h"
 
 namespace vuvu {
 
@@ -46,6 +48,11 @@ const Column kColumns[] = {
     {"常用字序", "common_rank"},
     {"大吉数", "very_lucky"},
     {"合格", "passes"},
+    {"带调拼音", "pinyin_tones"},
+    {"平仄", "tone_pattern"},
+    {"音律", "sound_marks"},
+    {"三才", "sancai"},
+    {"三才生克", "sancai_relations"},
 };
 constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
@@ -64,13 +71,13 @@ public:
     virtual void Absent() = 0;
 };
 
-void WriteRow(RowSink& sink, const DictionaryEntry& surname, const DictionaryEntry& given1,
-              const DictionaryEntry* given2)
+void WriteRow(RowSink& sink, const FullName& fullName)
 {
-    const DictionaryEntry* name[] = {&surname, &given1, given2};
-    bool doubleName = given2 != nullptr;
-    std::size_t length = doubleName ? 3 : 2;
-    NameJudgement j = JudgeName(surname.strokes, given1.strokes, given2 ? given2->strokes : 0, doubleName);
+    std::size_t length = fullName.Length();
+    const DictionaryEntry* name[4] = {};
+    for (std::size_t i = 0; i < length; ++i)
+        name[i] = &fullName.At(i);
+    NameJudgement j = JudgeFullName(fullName);
     std::size_t column = 0;
     // A list of one value per character.
     auto perCharacter = [&](auto value) {
@@ -86,7 +93,7 @@ void WriteRow(RowSink& sink, const DictionaryEntry& surname, const DictionaryEnt
     auto perGrid = [&](auto value) {
         for (Grid grid : kGrids) {
             sink.Field(column++);
-            if (grid == Grid::Outer && !doubleName)
+            if (grid == Grid::Outer && !j.outerGrid)
                 sink.Absent();
             else
                 value(grid, GridValue(j.grids, grid));
@@ -94,10 +101,7 @@ void WriteRow(RowSink& sink, const DictionaryEntry& surname, const DictionaryEnt
     };
 
     sink.Field(column++);
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i)
-        text += name[i]->character;
-    sink.Text(text);
+    sink.Text(fullName.Text());
     perCharacter([&](const DictionaryEntry& c) { sink.Number(c.strokes); });
     perGrid([&](Grid, int n) { sink.Number(n); });
     perGrid([&](Grid, int n) { sink.Text(LuckOf(n)); });
@@ -128,6 +132,35 @@ void WriteRow(RowSink& sink, const DictionaryEntry& surname, const DictionaryEnt
     sink.Number(j.veryLuckyGrids);
     sink.Field(column++);
     sink.Bool(j.passes);
+
+    NameSound sound = SoundOf(fullName);
+    sink.Field(column++);
+    sink.BeginList();
+    for (std::size_t i = 0; i < length; ++i) {
+        sink.Item(i, ',');
+        sink.Text(sound.readings[i]);
+    }
+    sink.EndList();
+    sink.Field(column++);
+    sink.Text(TonePattern(sound));
+    sink.Field(column++);
+    sink.BeginList();
+    std::size_t marks = 0;
+    ForEachSoundMark(sound, [&](const char* mark) {
+        sink.Item(marks++, ' ');
+        sink.Text(mark);
+    });
+    sink.EndList();
+    Sancai sancai = SancaiOf(j.grids);
+    sink.Field(column++);
+    sink.Text(SancaiText(sancai));
+    sink.Field(column++);
+    sink.BeginList();
+    sink.Item(0, ',');
+    sink.Text(RelationText(sancai.heavenPerson));
+    sink.Item(1, ',');
+    sink.Text(RelationText(sancai.personEarth));
+    sink.EndList();
 }
 
 void AppendNumber(std::string& out, int n)
@@ -224,14 +257,23 @@ NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk) : m_
 
 void NameRowWriter::Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2)
 {
+    FullName name;
+    name.surname[0] = &surname;
+    name.given[0] = &given1;
+    name.given[1] = given2;
+    Write(name);
+}
+
+void NameRowWriter::Write(const FullName& name)
+{
     if (m_format == RowFormat::Tsv) {
         TsvSink sink(m_pending);
-        WriteRow(sink, surname, given1, given2);
+        WriteRow(sink, name);
         m_pending += '\n';
     } else {
         m_pending += m_first ? "\n" : ",\n";
         JsonSink sink(m_pending);
-        WriteRow(sink, surname, given1, given2);
+        WriteRow(sink, name);
         m_pending += '}';
     }
     m_first = false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CharacterIndex.h"
+#include "FullName.h"
 #include "Utf8Output.h"
 
 namespace vuvu {
@@ -20,6 +21,7 @@ public:
 
     // given2 is nullptr for a single name.
     void Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2);
+    void Write(const FullName& name);
     // Closes the JSON array and writes what is left; nothing may be written after it.
     // False when the output could not take every row.
     bool Finish();

@@ -41,17 +41,30 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
         }
         bool takesValue = option == "--first" || option == "--second" || option == "--chars" || option == "--element" ||
                           option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth";
-        bool isFlag = option == "--single" || option == "--girl" || option == "--gbk";
+        bool endLevel = option == "--end-level", endOblique = option == "--end-oblique";
+        bool isFlag = option == "--single" || option == "--girl" || option == "--gbk" || option == "--varied-tones" ||
+                      endLevel || endOblique || option == "--sancai";
         if (isFlag) {
             if (!arguments.TakeFlag())
                 return Fail(err, option + " takes no value");
-            (option == "--single" ? single : option == "--girl" ? o.choice.girl : o.gbk) = true;
+            if (endLevel || endOblique) {
+                EndTone end = endLevel ? EndTone::Level : EndTone::Oblique;
+                if (o.choice.endTone != EndTone::Any && o.choice.endTone != end)
+                    return Fail(err, "--end-level and --end-oblique exclude each other");
+                o.choice.endTone = end;
+                continue;
+            }
+            (option == "--single"         ? single
+             : option == "--girl"         ? o.choice.girl
+             : option == "--varied-tones" ? o.choice.variedTones
+             : option == "--sancai"       ? o.choice.sancai
+                                          : o.gbk) = true;
             continue;
         }
         if (!takesValue)
             return Fail(err, "unknown option " + Quoted(arguments.Take()) +
                                  " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, "
-                                 "--limit, --format, --gbk)");
+                                 "--limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");
@@ -116,8 +129,14 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
         err << "naming-cli: names: " << note << "\n";
 
     NameRowWriter rows(out, options.format, options.gbk);
-    for (const FoundName& name : FindNames(index, query))
-        rows.Write(*query.surname, *name.given1, name.given2);
+    FullName full;
+    full.surname[0] = query.surname;
+    full.surname[1] = query.surname2;
+    for (const FoundName& name : FindNames(index, query)) {
+        full.given[0] = name.given1;
+        full.given[1] = name.given2;
+        rows.Write(full);
+    }
     if (!rows.Finish()) {
         err << "naming-cli: names: the rows could not be written\n";
         return 1;

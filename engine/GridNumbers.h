@@ -14,6 +14,12 @@ struct GridNumbers {
 // G2 is ignored for a single name.
 GridNumbers ComputeGrids(int surname, int given1, int given2, bool doubleName);
 
+// A compound surname (复姓) of counts surname1 and surname2: 天格 both surname characters, 人格 the
+// second with the first given character, 地格 the given characters (+1 for one), 外格 天格 + 地格
+// − 人格, which is also a single surname's rule for a two-character given name; a compound
+// surname's 天格 takes no 1 more, so neither does its 外格. 总格 counts every stroke.
+GridNumbers ComputeCompoundGrids(int surname1, int surname2, int given1, int given2, bool doubleName);
+
 enum class Grid { Heaven, Person, Earth, Total, Outer };
 
 // The grids of a name in report order: 天格, 人格, 地格, 总格, and 外格 for a double name.

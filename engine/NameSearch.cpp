@@ -6,7 +6,10 @@
 #include <limits>
 #include <utility>
 
+#include "FullName.h"
 #include "NameJudge.h"
+#include "NameSound.h"
+#include "Sancai.h"
 
 namespace vuvu {
 
@@ -46,11 +49,53 @@ std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index
 // The level of a name by its counts: its number of 大吉 grids, or -1 when it does not pass.
 int LevelOf(const NameQuery& query, int given1, int given2)
 {
-    NameJudgement j = JudgeName(query.surname->strokes, given1, given2, query.doubleName);
-    if (!j.passes || (query.girl && j.widowGrid))
+    NameJudgement j = query.surname2 ? JudgeCompoundName(query.surname->strokes, query.surname2->strokes, given1,
+                                                         given2, query.doubleName)
+                                     : JudgeName(query.surname->strokes, given1, given2, query.doubleName);
+    if (!j.passes || (query.girl && j.widowGrid) || (query.sancai && SancaiOf(j.grids).Overcomes()))
         return -1;
     return j.veryLuckyGrids;
 }
+
+// The tone filters, on the tones of the given characters (second -1 for a single name).
+class ToneFilter {
+public:
+    explicit ToneFilter(const NameQuery& query) : m_query(query)
+    {
+        FullName surname;
+        surname.surname[0] = query.surname;
+        surname.surname[1] = query.surname2;
+        m_surnameLength = query.surname2 ? 2 : 1;
+        for (std::size_t i = 0; i < m_surnameLength; ++i)
+            m_tones[i] = ParseSyllable(ReadingAt(surname, i, *query.tones)).tone;
+    }
+
+    bool Active() const { return m_query.variedTones || m_query.endTone != EndTone::Any; }
+
+    bool Accepts(int first, int second) const
+    {
+        int last = second < 0 ? first : second;
+        if (m_query.endTone == EndTone::Level && !IsLevelTone(last))
+            return false;
+        if (m_query.endTone == EndTone::Oblique && !IsObliqueTone(last))
+            return false;
+        if (!m_query.variedTones)
+            return true;
+        int tones[4] = {m_tones[0], m_tones[1]};
+        std::size_t count = m_surnameLength;
+        tones[count++] = first;
+        if (second >= 0)
+            tones[count++] = second;
+        return !AllOneTone(tones, count);
+    }
+
+private:
+    const NameQuery& m_query;
+    std::size_t m_surnameLength;
+    int m_tones[2] = {};
+};
+
+int ToneOf(const NameQuery& query, const DictionaryEntry* entry) { return UsualTone(*entry, *query.tones); }
 
 // One chosen character: its place among the chosen ones decides the order within a level.
 std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
@@ -62,9 +107,18 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
         else
             level[c] = query.first ? LevelOf(query, query.first->strokes, c) : LevelOf(query, c, query.second->strokes);
     }
+    ToneFilter tones(query);
+    int fixedTone = query.first ? ToneOf(query, query.first) : query.second ? ToneOf(query, query.second) : 0;
+    auto sounds = [&](const DictionaryEntry* c) {
+        if (!tones.Active())
+            return true;
+        if (!query.doubleName)
+            return tones.Accepts(ToneOf(query, c), -1);
+        return query.first ? tones.Accepts(fixedTone, ToneOf(query, c)) : tones.Accepts(ToneOf(query, c), fixedTone);
+    };
     std::vector<std::pair<int, std::size_t>> keys; // (−level, place)
     for (std::size_t place = 0; place < chosen.size(); ++place)
-        if (int l = level[chosen[place]->strokes]; l >= 0)
+        if (int l = level[chosen[place]->strokes]; l >= 0 && sounds(chosen[place]))
             keys.emplace_back(-l, place);
     std::sort(keys.begin(), keys.end());
     if (query.limit != 0 && keys.size() > query.limit)
@@ -104,20 +158,32 @@ void SortKeys(std::vector<std::uint64_t>& keys, int bits)
 
 // Two chosen characters. Within a level a name's key is (rarer place, first place, second
 // place). The names of a level whose places are all below R are the products of the first R
-// chosen characters of each passing pair of counts, so a limit needs only the smallest R that
-// yields enough of them.
+// chosen characters of each passing pair of groups, so a limit needs only the smallest R that
+// yields enough of them. A group is the characters of one stroke count or, when a tone filter is
+// on, of one stroke count and one tone.
 class PairSearch {
 public:
     PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen) : m_size(chosen.size())
     {
         while ((std::size_t{1} << m_placeBits) < m_size)
             ++m_placeBits;
-        for (std::size_t place = 0; place < chosen.size(); ++place)
-            m_byStrokes[chosen[place]->strokes].push_back(static_cast<std::uint32_t>(place));
+        ToneFilter tones(query);
+        int toneGroups = tones.Active() ? kTones : 1;
+        for (std::size_t place = 0; place < chosen.size(); ++place) {
+            int tone = tones.Active() ? ToneOf(query, chosen[place]) : 0;
+            m_byGroup[chosen[place]->strokes * kTones + tone].push_back(static_cast<std::uint32_t>(place));
+        }
         for (int a = 1; a <= kMaxStrokes; ++a)
-            for (int b = 1; b <= kMaxStrokes; ++b)
-                if (int l = LevelOf(query, a, b); l >= 0 && !m_byStrokes[a].empty() && !m_byStrokes[b].empty())
-                    m_pairs[l].emplace_back(a, b);
+            for (int b = 1; b <= kMaxStrokes; ++b) {
+                int l = LevelOf(query, a, b);
+                for (int ta = 0; l >= 0 && ta < toneGroups; ++ta)
+                    for (int tb = 0; tb < toneGroups; ++tb) {
+                        int ga = a * kTones + ta, gb = b * kTones + tb;
+                        if (!m_byGroup[ga].empty() && !m_byGroup[gb].empty() &&
+                            (!tones.Active() || tones.Accepts(ta, tb)))
+                            m_pairs[l].emplace_back(ga, gb);
+                    }
+            }
     }
 
     std::vector<std::pair<std::uint32_t, std::uint32_t>> Find(std::size_t limit) const
@@ -144,7 +210,7 @@ public:
                 std::size_t na = Prefix(a, below), nb = Prefix(b, below);
                 for (std::size_t i = 0; i < na; ++i)
                     for (std::size_t j = 0; j < nb; ++j) {
-                        std::uint64_t p = m_byStrokes[a][i], q = m_byStrokes[b][j];
+                        std::uint64_t p = m_byGroup[a][i], q = m_byGroup[b][j];
                         keys.push_back(std::max(p, q) << 2 * bits | p << bits | q);
                     }
             }
@@ -165,10 +231,12 @@ public:
     }
 
 private:
-    // How many chosen characters of `strokes` have a place below `below`.
-    std::size_t Prefix(int strokes, std::size_t below) const
+    static constexpr int kTones = 5; // the neutral tone and the four
+
+    // How many chosen characters of the group have a place below `below`.
+    std::size_t Prefix(int group, std::size_t below) const
     {
-        const std::vector<std::uint32_t>& places = m_byStrokes[strokes];
+        const std::vector<std::uint32_t>& places = m_byGroup[group];
         return static_cast<std::size_t>(std::lower_bound(places.begin(), places.end(), below) - places.begin());
     }
 
@@ -182,7 +250,7 @@ private:
 
     std::size_t m_size;
     int m_placeBits = 1; // enough for every place; three places make a key
-    std::array<std::vector<std::uint32_t>, kMaxStrokes + 1> m_byStrokes;
+    std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones> m_byGroup;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
 };
 
@@ -190,7 +258,8 @@ private:
 
 std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query)
 {
-    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes)
+    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes ||
+        (query.surname2 && (query.surname2->strokes < 1 || query.surname2->strokes > kMaxStrokes)))
         return {};
     std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
     if (!query.doubleName || query.first || query.second)

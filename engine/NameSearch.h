@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "ToneReadings.h"
 
 namespace vuvu {
 
+enum class EndTone { Any, Level, Oblique };
+
 struct NameQuery {
     const DictionaryEntry* surname = nullptr;
+    const DictionaryEntry* surname2 = nullptr; // the second character of a compound surname
     bool doubleName = true;
     // At most one of the two given characters of a double name may be fixed; it is not filtered.
     const DictionaryEntry* first = nullptr;
@@ -25,7 +29,12 @@ struct NameQuery {
     std::vector<std::string_view> elements; // a chosen character has one of these; empty: any
     std::vector<std::string_view> excluded; // never chosen
     bool girl = false;                      // no grid of the name carries 女性寡运
-    std::size_t limit = 100;                // 0: every name
+    // The sound and 三才 filters judge the whole name, fixed characters included.
+    bool variedTones = false;       // not 同调
+    EndTone endTone = EndTone::Any; // the last character's tone is 平 or 仄
+    bool sancai = false;            // neither relation of the 三才 is a 克
+    const ToneReadings* tones = &ToneReadings::BuiltIn();
+    std::size_t limit = 100; // 0: every name
 };
 
 struct FoundName {

@@ -118,8 +118,12 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
     for (const char* piece : {"\"total_tags\": [\"女性寡运\"]",
                               "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
                               "\"升官运\"]",
-                              "\"common\": [true, true, true]", "\"passes\": false}", "{\"name\": \"孙行\", ",
-                              "\"outer\": null", "\"passes\": true}\n]\n"})
+                              "\"common\": [true, true, true]",
+                              "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
+                              "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
+                              "\"sancai_relations\": [\"木克土\", \"比和\"]}",
+                              "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
+                              "\"sancai_relations\": [\"木克土\", \"土生金\"]}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }

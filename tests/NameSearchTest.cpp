@@ -7,9 +7,12 @@
 #include <tuple>
 #include <vector>
 
+#include "FullName.h"
 #include "NameFixture.h"
 #include "NameJudge.h"
 #include "NameSearch.h"
+#include "NameSound.h"
+#include "Sancai.h"
 
 namespace {
 
@@ -122,11 +125,29 @@ OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
     return {-veryLuckyGrids, std::max(chosen[0], chosen[count - 1]), chosen[0], chosen[count - 1]};
 }
 
+vuvu::FullName FullNameOf(const NameQuery& q, const FoundName& name)
+{
+    vuvu::FullName full;
+    full.surname[0] = q.surname;
+    full.surname[1] = q.surname2;
+    full.given[0] = name.given1;
+    full.given[1] = name.given2;
+    return full;
+}
+
 OrderKey KeyOf(const NameQuery& q, const FoundName& name)
 {
-    const DictionaryEntry* g2 = name.given2;
-    return KeyOf(q, name,
-                 vuvu::JudgeName(q.surname->strokes, name.given1->strokes, g2 ? g2->strokes : 0, g2).veryLuckyGrids);
+    return KeyOf(q, name, vuvu::JudgeFullName(FullNameOf(q, name)).veryLuckyGrids);
+}
+
+// The filters of the whole name, from the name's own sound and 三才.
+bool SoundsAndSancaiPass(const NameQuery& q, const vuvu::FullName& name, const vuvu::NameJudgement& j)
+{
+    vuvu::NameSound sound = vuvu::SoundOf(name);
+    int last = sound.syllables[sound.length - 1].tone;
+    return !(q.variedTones && sound.sameTone) && !(q.sancai && vuvu::SancaiOf(j.grids).Overcomes()) &&
+           !(q.endTone == vuvu::EndTone::Level && !vuvu::IsLevelTone(last)) &&
+           !(q.endTone == vuvu::EndTone::Oblique && !vuvu::IsObliqueTone(last));
 }
 
 bool Chosen(const NameQuery& q, const DictionaryEntry& e)
@@ -152,8 +173,9 @@ std::vector<FoundName> EveryPassingName(const CharacterIndex& index, const NameQ
     std::vector<std::pair<OrderKey, FoundName>> keyed;
     for (const DictionaryEntry* a : firsts)
         for (const DictionaryEntry* b : seconds) {
-            vuvu::NameJudgement j = vuvu::JudgeName(q.surname->strokes, a->strokes, b ? b->strokes : 0, b);
-            if (j.passes && !(q.girl && j.widowGrid))
+            vuvu::FullName name = FullNameOf(q, {a, b});
+            vuvu::NameJudgement j = vuvu::JudgeFullName(name);
+            if (j.passes && !(q.girl && j.widowGrid) && SoundsAndSancaiPass(q, name, j))
                 keyed.emplace_back(KeyOf(q, {a, b}), FoundName{a, b});
         }
     std::sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -206,6 +228,48 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
         {"the second fixed, for a girl", query([&](NameQuery& q) {
              q.second = index.Find("者");
              q.girl = true;
+         })},
+        // The sound and 三才 filters: every name listed has the properties, every name left out
+        // lacks one.
+        {"varied tones and 三才, of element 金", query([](NameQuery& q) {
+             q.elements = {"金"};
+             q.variedTones = true;
+             q.sancai = true;
+         })},
+        {"ending in a level tone, of 水, for a girl", query([](NameQuery& q) {
+             q.elements = {"水"};
+             q.endTone = vuvu::EndTone::Level;
+             q.girl = true;
+         })},
+        {"one given character in an oblique tone, varied, the whole dictionary", query([](NameQuery& q) {
+             q.doubleName = false;
+             q.commonOnly = false;
+             q.endTone = vuvu::EndTone::Oblique;
+             q.variedTones = true;
+         })},
+        {"the first fixed, varied tones and 三才", query([&](NameQuery& q) {
+             q.first = index.Find("三");
+             q.variedTones = true;
+             q.sancai = true;
+         })},
+        {"the compound surname 欧阳, varied tones and 三才, of 土", query([&](NameQuery& q) {
+             q.surname = index.Find("欧");
+             q.surname2 = index.Find("阳");
+             q.elements = {"土"};
+             q.variedTones = true;
+             q.sancai = true;
+         })},
+        {"the compound surname 司马, one given character", query([&](NameQuery& q) {
+             q.surname = index.Find("司");
+             q.surname2 = index.Find("马");
+             q.doubleName = false;
+         })},
+        {"the compound surname 尉迟 (yù chí), the second fixed, ending level", query([&](NameQuery& q) {
+             q.surname = index.Find("尉");
+             q.surname2 = index.Find("迟");
+             q.second = index.Find("平");
+             q.endTone = vuvu::EndTone::Level;
+             q.variedTones = true;
          })},
     };
     for (const Case& c : cases) {

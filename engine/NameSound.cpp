@@ -1,0 +1,80 @@
+#include "NameSound.h"
+
+#include <cstring>
+
+#include "SurnameReadings.h"
+
+namespace vuvu {
+
+namespace {
+
+// Reading i of a blank-separated list, or empty.
+std::string_view NthReading(std::string_view readings, std::size_t i)
+{
+    for (; i > 0 && !readings.empty(); --i) {
+        std::size_t blank = readings.find(' ');
+        readings = blank == std::string_view::npos ? std::string_view() : readings.substr(blank + 1);
+    }
+    return readings.substr(0, readings.find(' '));
+}
+
+} // namespace
+
+std::string_view UsualReading(const DictionaryEntry& entry, const ToneReadings& tones)
+{
+    std::string_view usual = tones.UsualReading(entry.character);
+    if (!usual.empty())
+        return usual;
+    // The stroke dictionary joins its readings by 、.
+    return entry.pinyin.substr(0, entry.pinyin.find("、"));
+}
+
+int UsualTone(const DictionaryEntry& entry, const ToneReadings& tones)
+{
+    return ParseSyllable(UsualReading(entry, tones)).tone;
+}
+
+bool AllOneTone(const int* tones, std::size_t count)
+{
+    for (std::size_t i = 1; i < count; ++i)
+        if (tones[i] != tones[0])
+            return false;
+    return true;
+}
+
+std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadings& tones)
+{
+    std::size_t surnameLength = name.Compound() ? 2 : 1;
+    std::string_view reading = i < surnameLength ? NthReading(SurnameReadingOf(name.SurnameText()), i) : "";
+    return reading.empty() ? UsualReading(name.At(i), tones) : reading;
+}
+
+NameSound SoundOf(const FullName& name, const ToneReadings& tones)
+{
+    NameSound sound;
+    sound.length = name.Length();
+    int tone[4] = {};
+    for (std::size_t i = 0; i < sound.length; ++i) {
+        sound.readings[i] = ReadingAt(name, i, tones);
+        sound.syllables[i] = ParseSyllable(sound.readings[i]);
+        tone[i] = sound.syllables[i].tone;
+    }
+    sound.sameTone = AllOneTone(tone, sound.length);
+    if (name.DoubleName()) {
+        const Syllable& a = sound.syllables[sound.length - 2];
+        const Syllable& b = sound.syllables[sound.length - 1];
+        sound.sameInitial = a.initial[0] != '\0' && std::strcmp(a.initial, b.initial) == 0;
+        sound.sameFinal = a.final[0] != '\0' && std::strcmp(a.final, b.final) == 0;
+    }
+    return sound;
+}
+
+std::string TonePattern(const NameSound& sound)
+{
+    std::string pattern;
+    for (std::size_t i = 0; i < sound.length; ++i)
+        pattern += ToneClass(sound.syllables[i].tone);
+    return pattern;
+}
+
+} // namespace vuvu

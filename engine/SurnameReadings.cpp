@@ -1,0 +1,31 @@
+#include "SurnameReadings.h"
+
+namespace vuvu {
+
+// Surnames read otherwise than their characters usually are, as dictionaries of surnames give
+// them; the compound ones where a character changes its reading inside the surname.
+const SurnameReading g_SurnameReadings[] = {
+    {"曾", "zēng"},        {"单", "shàn"},        {"解", "xiè"},        {"仇", "qiú"},         {"区", "ōu"},
+    {"查", "zhā"},         {"朴", "piáo"},        {"盖", "gě"},         {"乐", "yuè"},         {"缪", "miào"},
+    {"覃", "qín"},         {"秘", "bì"},          {"种", "chóng"},      {"折", "shé"},         {"召", "shào"},
+    {"翟", "zhái"},        {"繁", "pó"},          {"句", "gōu"},        {"员", "yùn"},         {"过", "guō"},
+    {"华", "huà"},         {"任", "rén"},         {"纪", "jǐ"},         {"燕", "yān"},         {"祭", "zhài"},
+    {"洗", "xiǎn"},        {"莘", "shēn"},        {"谌", "chén"},       {"都", "dū"},          {"相", "xiàng"},
+    {"应", "yīng"},        {"薄", "bó"},          {"贲", "bēn"},        {"便", "pián"},        {"卜", "bǔ"},
+    {"沈", "shěn"},        {"於", "yū"},          {"朝", "cháo"},       {"重", "chóng"},       {"占", "zhān"},
+    {"那", "nā"},          {"炅", "guì"},         {"尉迟", "yù chí"},   {"万俟", "mò qí"},     {"单于", "chán yú"},
+    {"长孙", "zhǎng sūn"}, {"澹台", "tán tái"},   {"令狐", "líng hú"},  {"乐正", "yuè zhèng"}, {"子车", "zǐ jū"},
+    {"夹谷", "jiá gǔ"},    {"宰父", "zǎi fǔ"},    {"谷梁", "gǔ liáng"}, {"段干", "duàn gān"},  {"亓官", "qí guān"},
+    {"公冶", "gōng yě"},   {"仲孙", "zhòng sūn"},
+};
+const int g_nSurnameReadingCount = sizeof g_SurnameReadings / sizeof g_SurnameReadings[0];
+
+std::string_view SurnameReadingOf(std::string_view surname)
+{
+    for (int i = 0; i < g_nSurnameReadingCount; ++i)
+        if (surname == g_SurnameReadings[i].surname)
+            return g_SurnameReadings[i].reading;
+    return {};
+}
+
+} // namespace vuvu

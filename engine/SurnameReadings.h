@@ -1,0 +1,21 @@
+#pragma once
+// How a surname is read where that is not the character's usual reading (曾 zēng, not céng):
+// a name's first character is read as a surname.
+#include <string_view>
+
+namespace vuvu {
+
+struct SurnameReading {
+    const char* surname; // GBK, one or two characters
+    const char* reading; // one reading per character, blank-separated: "yù chí"
+};
+
+// Every surname whose reading differs from the usual one of its characters.
+extern const SurnameReading g_SurnameReadings[];
+extern const int g_nSurnameReadingCount;
+
+// The readings of the surname (GBK), blank-separated, or empty when it is read as its characters
+// usually are.
+std::string_view SurnameReadingOf(std::string_view surname);
+
+} // namespace vuvu
