@@ -27,7 +27,8 @@ TEST(NameChoice, ARefusalNamesItsField)
     Case cases[] = {
         {choice(""), "surname", "'' is not one character"},
         {choice("龍"), "surname", U8("'龍' is not in the stroke dictionary")},
-        {choice("孙行"), "surname", U8("'孙行' is not one character")},
+        {choice("孙行"), "surname", U8("'孙行' is neither one character nor a compound surname")},
+        {choice("孙行者"), "surname", U8("'孙行者' is not one character")},
         {choice("a"), "surname", "'a' is not a Chinese character"},
         {choice(""), "surname", ""},
     };
