@@ -4,25 +4,26 @@ namespace vuvu {
 
 namespace {
 
-int IndexOf(Element e) { return static_cast<int>(e); }
+int IndexOf(GridElement e) { return static_cast<int>(e); }
 
 } // namespace
 
-Element ElementOfNumber(int n)
+GridElement ElementOfNumber(int n)
 {
     int digit = (n % 10 + 10) % 10;
-    static const Element kByDigit[] = {Element::Water, Element::Wood,  Element::Wood,  Element::Fire,  Element::Fire,
-                                       Element::Earth, Element::Earth, Element::Metal, Element::Metal, Element::Water};
+    static const GridElement kByDigit[] = {
+        GridElement::Water, GridElement::Wood,  GridElement::Wood,  GridElement::Fire,  GridElement::Fire,
+        GridElement::Earth, GridElement::Earth, GridElement::Metal, GridElement::Metal, GridElement::Water};
     return kByDigit[digit];
 }
 
-const char* ElementName(Element element)
+const char* GridElementName(GridElement element)
 {
     static const char* const kNames[] = {"木", "火", "土", "金", "水"};
     return kNames[IndexOf(element)];
 }
 
-ElementRelation RelationOf(Element a, Element b)
+ElementRelation RelationOf(GridElement a, GridElement b)
 {
     int step = (IndexOf(b) - IndexOf(a) + 5) % 5;
     switch (step) {
@@ -38,8 +39,8 @@ std::string RelationText(const ElementRelation& relation)
 {
     if (relation.kind == RelationKind::Same)
         return "比和";
-    return std::string(ElementName(relation.acting)) + (relation.kind == RelationKind::Generates ? "生" : "克") +
-           ElementName(relation.acted);
+    return std::string(GridElementName(relation.acting)) + (relation.kind == RelationKind::Generates ? "生" : "克") +
+           GridElementName(relation.acted);
 }
 
 Sancai SancaiOf(const GridNumbers& grids)
@@ -52,7 +53,7 @@ Sancai SancaiOf(const GridNumbers& grids)
 
 std::string SancaiText(const Sancai& sancai)
 {
-    return std::string(ElementName(sancai.heaven)) + ElementName(sancai.person) + ElementName(sancai.earth);
+    return std::string(GridElementName(sancai.heaven)) + GridElementName(sancai.person) + GridElementName(sancai.earth);
 }
 
 } // namespace vuvu

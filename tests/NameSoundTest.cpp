@@ -115,17 +115,17 @@ TEST(Sancai, ElementsByTheLastDigitAndTheirRelations)
 {
     const char* byDigit[] = {"水", "木", "木", "火", "火", "土", "土", "金", "金", "水"};
     for (int n = 0; n <= 40; ++n)
-        EXPECT_STREQ(ElementName(ElementOfNumber(n)), byDigit[n % 10]) << n;
+        EXPECT_STREQ(GridElementName(ElementOfNumber(n)), byDigit[n % 10]) << n;
     struct Case {
-        Element a, b;
+        GridElement a, b;
         const char* text;
     };
     const Case cases[] = {
-        {Element::Metal, Element::Water, "金生水"}, {Element::Water, Element::Metal, "金生水"},
-        {Element::Water, Element::Wood, "水生木"},  {Element::Fire, Element::Earth, "火生土"},
-        {Element::Wood, Element::Earth, "木克土"},  {Element::Earth, Element::Wood, "木克土"},
-        {Element::Water, Element::Fire, "水克火"},  {Element::Metal, Element::Wood, "金克木"},
-        {Element::Earth, Element::Earth, "比和"},
+        {GridElement::Metal, GridElement::Water, "金生水"}, {GridElement::Water, GridElement::Metal, "金生水"},
+        {GridElement::Water, GridElement::Wood, "水生木"},  {GridElement::Fire, GridElement::Earth, "火生土"},
+        {GridElement::Wood, GridElement::Earth, "木克土"},  {GridElement::Earth, GridElement::Wood, "木克土"},
+        {GridElement::Water, GridElement::Fire, "水克火"},  {GridElement::Metal, GridElement::Wood, "金克木"},
+        {GridElement::Earth, GridElement::Earth, "比和"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GbkToUtf8(RelationText(RelationOf(c.a, c.b))), GbkToUtf8(c.text)) << GbkToUtf8(c.text);

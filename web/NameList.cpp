@@ -23,8 +23,14 @@ std::string NameList::Rows(std::size_t start, std::size_t count) const
     std::ostringstream out;
     NameRowWriter rows(out, RowFormat::Json, false);
     std::size_t end = start + std::min(count, m_names.size() - std::min(start, m_names.size()));
-    for (std::size_t i = start; i < end; ++i)
-        rows.Write(*m_query.Query().surname, *m_names[i].given1, m_names[i].given2);
+    FullName name;
+    name.surname[0] = m_query.Query().surname;
+    name.surname[1] = m_query.Query().surname2; // a compound surname's second character
+    for (std::size_t i = start; i < end; ++i) {
+        name.given[0] = m_names[i].given1;
+        name.given[1] = m_names[i].given2;
+        rows.Write(name);
+    }
     rows.Finish();
     return out.str();
 }
