@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "CNamingApp.h"
+#include "CalendarBench.h"
 #include "EngineBench.h"
 #include "JudgeBench.h"
 #include "NameBench.h"
@@ -20,5 +21,5 @@ int main(int argc, char** argv)
     CNamingApp app;
     return vuvu::RunNamingBench(argc, argv,
                                 {vuvu::EngineTargets(), vuvu::RobustnessTargets(), vuvu::NameTargets(),
-                                 vuvu::WindowTargets(), vuvu::JudgeTargets()});
+                                 vuvu::CalendarTargets(), vuvu::WindowTargets(), vuvu::JudgeTargets()});
 }

@@ -27,7 +27,12 @@ bool Char(std::string_view text, std::size_t& at, char c)
     return true;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text.substr(0, 40)) + "'"; }
+std::string Quoted(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted.append(text.substr(0, 40)).push_back('\'');
+    return quoted;
+}
 
 std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + char('0' + n % 10); }
 

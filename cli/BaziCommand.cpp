@@ -105,10 +105,66 @@ std::string Stamp(const CivilTime& t)
            TwoDigits(t.minute) + ":" + TwoDigits(t.second);
 }
 
+// Appends the pieces in turn (GCC 12 warns, wrongly, of overlapping copies in "text" + string).
+template <class... Pieces> void Append(std::string& text, const Pieces&... pieces) { (text.append(pieces), ...); }
+
 std::string OffsetText(int minutes)
 {
     int magnitude = minutes < 0 ? -minutes : minutes;
-    return (minutes < 0 ? "-" : "+") + TwoDigits(magnitude / 60) + ":" + TwoDigits(magnitude % 60);
+    std::string text(1, minutes < 0 ? '-' : '+');
+    Append(text, TwoDigits(magnitude / 60), ":", TwoDigits(magnitude % 60));
+    return text;
+}
+
+// A JSON string of text that needs no escapes.
+std::string JsonText(std::string_view text)
+{
+    std::string quoted;
+    Append(quoted, "\"", text, "\"");
+    return quoted;
+}
+
+// The items' texts between separators.
+template <class Items, class Text> std::string List(const Items& items, Text text, const char* separator)
+{
+    std::string list;
+    for (const auto& item : items)
+        Append(list, list.empty() ? "" : separator, text(item));
+    return list;
+}
+
+std::string JsonChart(const BaziOptions& o, const FourPillars& p, const ChartElements& e)
+{
+    auto pillar = [](const Pillar* x) { return JsonText(PillarName(*x)); };
+    auto element = [](Element x) { return JsonText(ElementName(x)); };
+    const Pillar* pillars[] = {&p.year, &p.month, &p.day, &p.hour};
+    std::string counts;
+    for (int i = 0; i < kElementCount; ++i)
+        Append(counts, i ? ", " : "", element(static_cast<Element>(i)), ": ", std::to_string(e.counts[i]));
+    std::string json;
+    Append(json, "{\"pillars\": [", List(pillars, pillar, ", "), "], \"elements\": [", List(e.elements, element, ", "),
+           "], \"counts\": {", counts, "}, \"missing\": [", List(e.missing, element, ", "),
+           "], \"zodiac\": ", JsonText(ZodiacName(p.year.branch)),
+           ", \"zodiac_from\": \"立春\", \"late_zi\": ", JsonText(o.chart.lateZi == LateZi::NextDay ? "next" : "same"),
+           ", \"birth\": ", JsonText(Stamp(o.birth)), ", \"offset\": ", JsonText(OffsetText(o.chart.offsetMinutes)),
+           ", \"solar_time\": ", o.chart.longitude ? JsonText(Stamp(p.clock)) : "null", "}\n");
+    return json;
+}
+
+std::string TsvChart(const BaziOptions& o, const FourPillars& p, const ChartElements& e)
+{
+    auto name = [](Element x) { return ElementName(x); };
+    std::string tsv =
+        "年柱\t月柱\t日柱\t时柱\t五行\t金\t木\t水\t火\t土\t缺\t生肖（立春起）\t晚子时\t出生时间\t时区\t真太阳时\n";
+    for (const Pillar* x : {&p.year, &p.month, &p.day, &p.hour})
+        Append(tsv, PillarName(*x), "\t");
+    Append(tsv, List(e.elements, name, ","));
+    for (int count : e.counts)
+        Append(tsv, "\t", std::to_string(count));
+    Append(tsv, "\t", MissingText(e.missing), "\t", ZodiacName(p.year.branch), "\t",
+           o.chart.lateZi == LateZi::NextDay ? "next" : "same", "\t", Stamp(o.birth), "\t",
+           OffsetText(o.chart.offsetMinutes), "\t", o.chart.longitude ? Stamp(p.clock) : "", "\n");
+    return tsv;
 }
 
 // The chart in GBK.
@@ -116,41 +172,7 @@ std::string ChartText(const BaziOptions& o)
 {
     FourPillars p = ComputePillars(o.birth, o.chart);
     ChartElements e = ElementsOf(p);
-    const Pillar* pillars[] = {&p.year, &p.month, &p.day, &p.hour};
-    const char* lateZi = o.chart.lateZi == LateZi::NextDay ? "next" : "same";
-    std::string solarTime = o.chart.longitude ? Stamp(p.clock) : "";
-    auto quoted = [](std::string_view text) { return "\"" + std::string(text) + "\""; };
-    auto list = [](auto begin, auto end, auto item, const char* separator) {
-        std::string text;
-        for (auto i = begin; i != end; ++i)
-            text += (i == begin ? "" : separator) + item(*i);
-        return text;
-    };
-    auto name = [](Element element) { return std::string(ElementName(element)); };
-    if (o.json) {
-        std::string counts;
-        for (int i = 0; i < kElementCount; ++i)
-            counts +=
-                (i ? ", " : "") + quoted(ElementName(static_cast<Element>(i))) + ": " + std::to_string(e.counts[i]);
-        auto pillar = [&](const Pillar* x) { return quoted(PillarName(*x)); };
-        auto element = [&](Element x) { return quoted(ElementName(x)); };
-        return "{\"pillars\": [" + list(std::begin(pillars), std::end(pillars), pillar, ", ") + "], \"elements\": [" +
-               list(e.elements.begin(), e.elements.end(), element, ", ") + "], \"counts\": {" + counts +
-               "}, \"missing\": [" + list(e.missing.begin(), e.missing.end(), element, ", ") +
-               "], \"zodiac\": " + quoted(ZodiacName(p.year.branch)) +
-               ", \"zodiac_from\": \"立春\", \"late_zi\": " + quoted(lateZi) +
-               ", \"birth\": " + quoted(Stamp(o.birth)) + ", \"offset\": " + quoted(OffsetText(o.chart.offsetMinutes)) +
-               ", \"solar_time\": " + (o.chart.longitude ? quoted(solarTime) : "null") + "}\n";
-    }
-    std::string row = list(
-        std::begin(pillars), std::end(pillars), [](const Pillar* x) { return PillarName(*x); }, "\t");
-    row += "\t" + list(e.elements.begin(), e.elements.end(), name, ",");
-    for (int count : e.counts)
-        row += "\t" + std::to_string(count);
-    row += "\t" + MissingText(e.missing) + "\t" + std::string(ZodiacName(p.year.branch)) + "\t" + lateZi + "\t" +
-           Stamp(o.birth) + "\t" + OffsetText(o.chart.offsetMinutes) + "\t" + solarTime + "\n";
-    return "年柱\t月柱\t日柱\t时柱\t五行\t金\t木\t水\t火\t土\t缺\t生肖（立春起）\t晚子时\t出生时间\t时区\t真太阳时\n" +
-           row;
+    return o.json ? JsonChart(o, p, e) : TsvChart(o, p, e);
 }
 
 } // namespace
