@@ -10,10 +10,28 @@
   // with an input event after compositionend, which must not run the handler a second time.
   const taken = {};
 
+  // The result box holds one block per line, and only the blocks in view are laid out: a
+  // candidate list is some 200 lines of up to 3,000 characters. Each block's height is guessed
+  // from its length until it is laid out, so that few blocks seem to be in view. Its text
+  // (textContent, value) is the result's, line ends included.
+  function showResult(text) {
+    const box = control("result");
+    const lines = text.match(/[^\n]*\n|[^\n]+$/g) || [];
+    const perLine = Math.max(16, Math.floor(box.clientWidth / 9)); // characters of a line, at least
+    box.scrollTop = 0; // before the new text: no layout is forced here
+    box.replaceChildren(...lines.map((line) => {
+      const block = document.createElement("span");
+      block.textContent = line;
+      if (line.length > perLine) block.style.containIntrinsicBlockSize = `auto ${Math.ceil(line.length / perLine) * 1.5}em`;
+      return block;
+    }));
+  }
+
   function show(names) {
     for (const name of names) {
       const text = engine.text(name);
-      if (control(name).value !== text) control(name).value = text;
+      if (name === "result") showResult(text);
+      else if (control(name).value !== text) control(name).value = text;
     }
     control("given2").disabled = !engine.isGiven2Enabled();
     control("double").checked = engine.isDoubleNameTicked();
@@ -38,11 +56,9 @@
   form.addEventListener("submit", (event) => {
     event.preventDefault();
     show(engine.query());
-    control("result").scrollTop = 0;
   });
   control("help").addEventListener("click", () => {
     show(engine.help());
-    control("result").scrollTop = 0;
   });
 
   // The views, as tabs: the arrow keys move between them.
@@ -78,12 +94,10 @@
   NamingEngine.load(createNamingModule, options).then(
     (loaded) => {
       engine = loaded;
-      show(NAMING_TEXTS);
       for (const element of form.elements) element.disabled = false;
-      control("given2").disabled = !engine.isGiven2Enabled();
-      control("result").placeholder = "";
+      show(NAMING_TEXTS);
       performance.mark("vuvuvive-ready");
       document.documentElement.dataset.ready = "true";
     },
-    (error) => { control("result").value = "无法载入取名引擎：" + error; });
+    (error) => { control("result").textContent = "无法载入取名引擎：" + error; });
 })();

@@ -1,7 +1,14 @@
 # The web page that tools/build-web built in VUVU_WEB_TESTS (its build folder) and VUVU_WEB_DIST:
-# the engine module under node, each against the Linux naming-cli of this build.
+# the engine module under node and the page in Chromium, each against the Linux naming-cli of
+# this build.
 find_program(VUVU_NODE node REQUIRED)
 add_test(NAME web_engine_module
   COMMAND ${VUVU_NODE} --no-experimental-fetch ${CMAKE_CURRENT_LIST_DIR}/engine_test.js $<TARGET_FILE:naming-cli>
           ${VUVU_WEB_TESTS}/web/vuvuvive-engine.js ${CMAKE_CURRENT_LIST_DIR}/action_lists.tsv)
 set_tests_properties(web_engine_module PROPERTIES TIMEOUT 300)
+
+# The page in headless Chromium; its screenshots beside the window's.
+add_test(NAME web_page_chromium
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
+          ${PROJECT_VERSION} ${CMAKE_CURRENT_LIST_DIR}/action_lists.tsv ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(web_page_chromium PROPERTIES TIMEOUT 900)

@@ -1,0 +1,245 @@
+#!/usr/bin/python3
+"""The page in headless Chromium, driven as a user drives it: real key events, an input method's
+composition (the DevTools Protocol's Input.imeSetComposition, then Input.insertText), clicks and
+the keyboard. After every action of each list every text on the page equals what the Linux
+naming-cli shows (a text box holds LF where the report has CR LF, and a field shows a character
+as typed where the form holds "?" because GBK cannot hold it). The single file runs from
+file:// with the network off and requests nothing; the folder runs served over http. Screenshots
+at 1280 and 390 pixels wide go to SCREENSHOTS.
+  page_test.py NAMING_CLI DIST VERSION ACTION_LISTS SCREENSHOTS
+"""
+import functools
+import http.server
+import os
+import subprocess
+import sys
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+TEXTS = ["surname", "given1", "given2", "result", "surname-info", "given1-info", "given2-info"]
+FAILURES = []
+
+
+def check(condition, what):
+    if not condition:
+        FAILURES.append(what)
+        print("FAIL: " + what)
+    return condition
+
+
+def browser(width, height=900):
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    options.add_argument("--headless=new")
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # the sandbox refuses to run as root
+    options.add_argument(f"--window-size={width},{height}")
+    options.add_argument("--lang=zh-CN")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+
+
+def open_page(driver, url):
+    driver.get(url)
+    WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+
+
+def cli_forms(cli, actions):
+    """naming-cli's form before and after each action: {key: text}, the texts with LF line ends."""
+    lines = ["show"] + [x for action in actions for x in (action, "show")]
+    out = subprocess.run([cli], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True).stdout
+    forms = []
+    unescape = {"\\": "\\", "r": "\r", "n": "\n", "0": "\0"}
+    for line in out.split("\n"):
+        if "\t" not in line:
+            continue
+        key, value = line.split("\t", 1)
+        key = key.replace("_info", "-info")
+        if key == "double":
+            forms.append({})
+        text, i = [], 0
+        while i < len(value):
+            if value[i] == "\\":
+                text.append(unescape[value[i + 1]])
+                i += 2
+            else:
+                text.append(value[i])
+                i += 1
+        forms[-1][key] = "".join(text).replace("\r\n", "\n")
+    return forms
+
+
+def page_form(driver):
+    return driver.execute_script(
+        "const f = {}; for (const n of arguments[0]) f[n] = document.querySelector(`[name='${n}']`).value;"
+        "f.double = document.querySelector('[name=double]').checked ? 'on' : 'off';"
+        "f.given2Enabled = !document.querySelector('[name=given2]').disabled; return f;", TEXTS)
+
+
+def outside_gbk_as_question_marks(text):
+    """A field keeps the text as typed, where the form holds "?" for each character that GBK
+    cannot hold."""
+    def held(c):
+        try:
+            c.encode("gbk")
+            return c
+        except UnicodeEncodeError:
+            return "?"
+    return "".join(held(c) for c in text)
+
+
+def difference(got, want):
+    if got["double"] != want["double"]:
+        return f"double is {got['double']}, naming-cli {want['double']}"
+    if got["given2Enabled"] != (want["double"] == "on"):
+        return "given2 is enabled while double is off, or the other way round"
+    for name in TEXTS:
+        got[name] = got[name].replace("\r\n", "\n")
+        if got[name] != want[name] and outside_gbk_as_question_marks(got[name]) != want[name]:
+            return f"{name} is {got[name][:80]!r}, naming-cli {want[name][:80]!r}"
+    return ""
+
+
+def select_all(driver, element):
+    element.click()
+    ActionChains(driver).key_down(Keys.CONTROL).send_keys("a").key_up(Keys.CONTROL).perform()
+
+
+def compose(driver, element, text, name):
+    """Types `text` through an input method: pinyin letters composed first, then committed."""
+    before = driver.find_element(By.NAME, name + "-info").get_attribute("value")
+    for letters in ("z", "zi"):
+        driver.execute_cdp_cmd("Input.imeSetComposition",
+                               {"text": letters, "selectionStart": len(letters), "selectionEnd": len(letters)})
+    during = driver.find_element(By.NAME, name + "-info").get_attribute("value")
+    check(during == before, f"{name}: the composition's letters were described: {during!r}")
+    driver.execute_cdp_cmd("Input.insertText", {"text": text})
+
+
+def act(driver, action, by_keyboard):
+    verb, _, rest = action.partition(" ")
+    if verb in ("type", "clear"):
+        name, _, text = rest.partition(" ")
+        element = driver.find_element(By.NAME, name)
+        select_all(driver, element)
+        if verb == "clear":
+            element.send_keys(Keys.BACKSPACE)
+        elif len(text) == 1 and text.isascii():
+            element.send_keys(text)  # a key of the keyboard
+        else:
+            compose(driver, element, text, name)
+    elif verb == "double":
+        box = driver.find_element(By.NAME, "double")
+        if box.is_selected() != (rest == "on"):
+            box.send_keys(Keys.SPACE) if by_keyboard else box.click()
+    elif verb == "query":
+        if by_keyboard:
+            driver.find_element(By.NAME, "surname").send_keys(Keys.ENTER)  # Enter in a field
+        else:
+            driver.find_element(By.NAME, "query").click()
+    elif verb == "help":
+        driver.find_element(By.NAME, "help").click()
+    else:
+        raise ValueError(action)
+
+
+def run_lists(driver, url, cli, lists):
+    for number, actions in enumerate(lists):
+        open_page(driver, url)
+        forms = cli_forms(cli, actions)
+        steps = [("the opening form", forms[0])] + list(zip(actions, forms[1:]))
+        for i, (action, want) in enumerate(steps):
+            if i > 0:
+                act(driver, action, by_keyboard=number % 2 == 1)
+            why = difference(page_form(driver), want)
+            if not check(not why, f"{' | '.join(actions)[:100]}: after {action[:40]}: {why}"):
+                break
+
+
+def requests_made(driver):
+    return driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name)")
+
+
+def severe_logs(driver):
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+def serve(folder):
+    class Quiet(http.server.SimpleHTTPRequestHandler):
+        def log_message(self, *args):
+            pass
+
+    handler = functools.partial(Quiet, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    cli, dist, version, table, shots = sys.argv[1:]
+    os.makedirs(shots, exist_ok=True)
+    lists = [line.rstrip("\n").split("\t") for line in open(table, encoding="utf-8") if line.strip() and not line.startswith("#")]
+    single = "file://" + os.path.abspath(os.path.join(dist, f"vuvuvive-{version}.html"))
+    folder = os.path.join(dist, f"vuvuvive-{version}-web")
+    server = serve(folder)
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+
+    driver = browser(1280)
+    try:
+        # The single file, from disk, with the network off.
+        driver.execute_cdp_cmd("Network.enable", {})
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                               {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        run_lists(driver, single, cli, lists)
+        # A megabyte pasted into the surname field.
+        run_lists(driver, single, cli, [["type surname " + "孙" * (1 << 19), "query"]])
+        check(requests_made(driver) == [], f"the single file made requests: {requests_made(driver)}")
+        errors = severe_logs(driver)
+        check(errors == [], f"the single file logged errors: {errors}")
+        # Its policy refuses any request the page might try.
+        refused = driver.execute_async_script(
+            "const done = arguments[1]; fetch(arguments[0]).then(() => done('fetched'), () => done('refused'))", url)
+        check(refused == "refused", "the single file's policy let a request through")
+        severe_logs(driver)  # the refusal's own
+        open_page(driver, single)
+        driver.save_screenshot(os.path.join(shots, "web-1280.png"))
+        driver.find_element(By.NAME, "query").click()
+        driver.save_screenshot(os.path.join(shots, "web-1280-report.png"))
+        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
+                               {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        # The folder, served: it fetches its own engine files, and nothing else.
+        run_lists(driver, url, cli, lists[:4])
+        fetched = sorted(os.path.basename(name) for name in requests_made(driver))
+        check(fetched == ["vuvuvive-engine.js", "vuvuvive-engine.wasm"], f"the folder fetched {fetched}")
+        errors = severe_logs(driver)
+        check(errors == [], f"the folder logged errors: {errors}")
+    finally:
+        driver.quit()
+
+    # A phone's width: the same page, laid out for it.
+    driver = browser(500, 844)  # headless Chromium's narrowest window; the phone is emulated
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
+        open_page(driver, single)
+        width = driver.execute_script("return document.documentElement.scrollWidth")
+        check(width <= 390, f"the page is {width} pixels wide on a 390-pixel screen")
+        driver.save_screenshot(os.path.join(shots, "web-390.png"))
+        select_all(driver, driver.find_element(By.NAME, "given2"))
+        driver.find_element(By.NAME, "given2").send_keys(Keys.BACKSPACE)
+        driver.find_element(By.NAME, "given1").send_keys(Keys.ENTER)
+        driver.save_screenshot(os.path.join(shots, "web-390-list.png"))
+    finally:
+        driver.quit()
+    server.shutdown()
+    print(f"page: {len(lists)} action lists, {'all as naming-cli' if not FAILURES else f'{len(FAILURES)} failures'}")
+    sys.exit(1 if FAILURES else 0)
+
+
+main()
