@@ -1,7 +1,6 @@
 #include "CharacterIndex.h"
 
 #include "GbkSlot.h"
-#include "UnnamedChars.h"
 
 namespace vuvu {
 
@@ -32,7 +31,8 @@ std::string_view Bracketed(std::string_view token, std::size_t& at)
 
 } // namespace
 
-CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, std::string_view nameUse)
+CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, std::string_view nameUse,
+                               std::string_view unnamed)
     : m_slots(kGbkSlotCount, 0)
 {
     // Every token of one stroke group has the count that DescribeEntry reads from the header
@@ -63,8 +63,8 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
             std::size_t p = 2;
             std::string_view element = Bracketed(token, p);
             std::string_view pinyin = Bracketed(token, p);
-            m_entries.push_back(
-                {token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0, IsUnnamedChar(token.substr(0, 2))});
+            m_entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0,
+                                 IsUnnamedChar(token.substr(0, 2), unnamed)});
             m_slots[slot] = static_cast<int>(m_entries.size());
         }
         at = end + 1;

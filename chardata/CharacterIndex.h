@@ -10,6 +10,7 @@
 #include "CommonChars.h"
 #include "NameUse.h"
 #include "StrokeDict.h"
+#include "UnnamedChars.h"
 
 namespace vuvu {
 
@@ -27,7 +28,7 @@ struct DictionaryEntry {
 class CharacterIndex {
 public:
     explicit CharacterIndex(std::string_view dict = StrokeDictText(), std::string_view common = CommonCharsText(),
-                            std::string_view nameUse = NameUseText());
+                            std::string_view nameUse = NameUseText(), std::string_view unnamed = UnnamedCharsText());
 
     // The built-in dictionary and list, indexed once.
     static const CharacterIndex& BuiltIn();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "FullName.h"
@@ -23,25 +24,35 @@ bool Contains(const std::vector<std::string_view>& texts, std::string_view text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The chosen characters in name order: by common-list rank, then the others in GBK order.
+// A character is chosen when the filters let it through; the surname's own character and those
+// that no one names a child with only when all words are asked for.
+bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
+{
+    if ((query.commonOnly && entry.commonRank == 0) || entry.strokes < 1 || entry.strokes > kMaxStrokes ||
+        (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
+        Contains(query.excluded, entry.character))
+        return false;
+    return query.allWords || (!entry.unnamed && entry.character != query.surname->character &&
+                              !(query.surname2 && entry.character == query.surname2->character));
+}
+
+std::pair<unsigned char, unsigned char> GbkOrder(const DictionaryEntry* e)
+{
+    return {static_cast<unsigned char>(e->character[0]), static_cast<unsigned char>(e->character[1])};
+}
+
+int RankOrder(const DictionaryEntry* e) { return e->commonRank > 0 ? e->commonRank : std::numeric_limits<int>::max(); }
+
+// The chosen characters in name order: most used in names first, then by common-list rank, then
+// the others in GBK order.
 std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index, const NameQuery& query)
 {
     std::vector<const DictionaryEntry*> chosen;
-    for (const DictionaryEntry& entry : index.Entries()) {
-        if ((query.commonOnly && entry.commonRank == 0) || entry.strokes < 1 || entry.strokes > kMaxStrokes ||
-            (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
-            Contains(query.excluded, entry.character))
-            continue;
-        chosen.push_back(&entry);
-    }
-    auto rank = [](const DictionaryEntry* e) {
-        return e->commonRank > 0 ? e->commonRank : std::numeric_limits<int>::max();
-    };
-    auto gbk = [](const DictionaryEntry* e) {
-        return std::pair(static_cast<unsigned char>(e->character[0]), static_cast<unsigned char>(e->character[1]));
-    };
+    for (const DictionaryEntry& entry : index.Entries())
+        if (IsChosen(query, entry))
+            chosen.push_back(&entry);
     std::sort(chosen.begin(), chosen.end(), [&](const DictionaryEntry* a, const DictionaryEntry* b) {
-        return std::pair(rank(a), gbk(a)) < std::pair(rank(b), gbk(b));
+        return std::tuple(-a->nameUse, RankOrder(a), GbkOrder(a)) < std::tuple(-b->nameUse, RankOrder(b), GbkOrder(b));
     });
     return chosen;
 }
@@ -135,41 +146,75 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
     return names;
 }
 
-// Sorts keys of `bits` bits: by their digits, least significant first, for many keys.
+// Sorts keys of `bits` bits: by their digits, least significant first, for many keys, in as
+// few passes of at most 13-bit digits as the bits need.
 void SortKeys(std::vector<std::uint64_t>& keys, int bits)
 {
-    constexpr int kDigitBits = 12;
-    if (keys.size() < (std::size_t{1} << kDigitBits)) {
+    constexpr int kMaxDigitBits = 13;
+    if (keys.size() < (std::size_t{1} << kMaxDigitBits)) {
         std::sort(keys.begin(), keys.end());
         return;
     }
+    const int passes = (bits + kMaxDigitBits - 1) / kMaxDigitBits;
+    const int digitBits = (bits + passes - 1) / passes;
+    const std::uint64_t digitMask = (std::uint64_t{1} << digitBits) - 1;
     std::vector<std::uint64_t> sorted(keys.size());
-    for (int shift = 0; shift < bits; shift += kDigitBits) {
-        std::array<std::size_t, (1 << kDigitBits) + 1> starts{};
+    std::vector<std::size_t> starts((std::size_t{1} << digitBits) + 1);
+    for (int shift = 0; shift < bits; shift += digitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
         for (std::uint64_t key : keys)
-            ++starts[(key >> shift & ((1 << kDigitBits) - 1)) + 1];
+            ++starts[(key >> shift & digitMask) + 1];
         for (std::size_t d = 1; d < starts.size(); ++d)
             starts[d] += starts[d - 1];
         for (std::uint64_t key : keys)
-            sorted[starts[key >> shift & ((1 << kDigitBits) - 1)]++] = key;
+            sorted[starts[key >> shift & digitMask]++] = key;
         keys.swap(sorted);
     }
 }
 
-// Two chosen characters. Within a level a name's key is (rarer place, first place, second
-// place). The names of a level whose places are all below R are the products of the first R
-// chosen characters of each passing pair of groups, so a limit needs only the smallest R that
-// yields enough of them. A group is the characters of one stroke count or, when a tone filter is
-// on, of one stroke count and one tone.
+// Two chosen characters. Each has a place in name order, a use group (0 for the most used; the
+// same for the same name use) and a rank (its place by common-list rank and GBK order alone).
+// Within a level names are ordered by (the larger use group, the smaller, the larger rank, the
+// first rank, the second rank). The key packs the two groups into one number that keeps their
+// order, and the three ranks into (the larger, whether the first is the larger, the smaller):
+// with the larger fixed, a smaller first rank comes before the larger one, and the other rank
+// then orders the rest. The names of a level whose places are all below B, where B ends a use
+// group, are the products of the first B chosen characters of each passing pair of counts, and
+// every other name of the level has a less used character: a limit needs only the smallest such
+// B that yields enough of them. A stroke group is the characters of one stroke count or, when a
+// tone filter is on, of one stroke count and one tone.
 class PairSearch {
 public:
-    PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen) : m_size(chosen.size())
+    PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
+        : m_size(chosen.size()), m_group(chosen.size()), m_rank(chosen.size()), m_byRank(chosen.size())
     {
-        while ((std::size_t{1} << m_placeBits) < m_size)
-            ++m_placeBits;
+        for (std::size_t place = 0; place < m_size; ++place) {
+            bool newGroup = place > 0 && chosen[place]->nameUse != chosen[place - 1]->nameUse;
+            if (newGroup)
+                m_groupEnds.push_back(place);
+            m_group[place] = place == 0 ? 0 : m_group[place - 1] + (newGroup ? 1 : 0);
+        }
+        m_groupEnds.push_back(m_size);
+        std::vector<std::uint32_t> byRank(m_size);
+        for (std::size_t place = 0; place < m_size; ++place)
+            byRank[place] = static_cast<std::uint32_t>(place);
+        std::sort(byRank.begin(), byRank.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return std::pair(RankOrder(chosen[a]), GbkOrder(chosen[a])) <
+                   std::pair(RankOrder(chosen[b]), GbkOrder(chosen[b]));
+        });
+        for (std::size_t rank = 0; rank < m_size; ++rank) {
+            m_rank[byRank[rank]] = static_cast<std::uint32_t>(rank);
+            m_byRank[rank] = chosen[byRank[rank]];
+        }
+        // At most 23,940 two-byte GBK characters: 15 bits a rank, 29 for a pair of groups.
+        while ((std::size_t{1} << m_rankBits) < m_size)
+            ++m_rankBits;
+        std::uint64_t groups = m_groupEnds.size();
+        while ((std::uint64_t{1} << m_groupPairBits) < groups * (groups + 1) / 2)
+            ++m_groupPairBits;
         ToneFilter tones(query);
         int toneGroups = tones.Active() ? kTones : 1;
-        for (std::size_t place = 0; place < chosen.size(); ++place) {
+        for (std::size_t place = 0; place < m_size; ++place) {
             int tone = tones.Active() ? ToneOf(query, chosen[place]) : 0;
             m_byGroup[chosen[place]->strokes * kTones + tone].push_back(static_cast<std::uint32_t>(place));
         }
@@ -186,33 +231,43 @@ public:
             }
     }
 
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> Find(std::size_t limit) const
+    std::vector<FoundName> Find(std::size_t limit) const
     {
         std::size_t needed = limit == 0 ? std::numeric_limits<std::size_t>::max() : limit;
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> found;
+        std::vector<FoundName> found;
         std::vector<std::uint64_t> keys;
         for (int level = kLevels - 1; level >= 0 && needed > 0; --level) {
+            // The first use group end below which enough names lie, or every chosen character.
             std::size_t below = m_size;
             if (CountBelow(level, below) > needed) {
-                std::size_t low = 1; // CountBelow(level, below) >= needed throughout
-                while (low < below) {
-                    std::size_t mid = low + (below - low) / 2;
-                    if (CountBelow(level, mid) >= needed)
-                        below = mid;
+                std::size_t low = 0, high = m_groupEnds.size() - 1;
+                while (low < high) {
+                    std::size_t mid = low + (high - low) / 2;
+                    if (CountBelow(level, m_groupEnds[mid]) >= needed)
+                        high = mid;
                     else
                         low = mid + 1;
                 }
+                below = m_groupEnds[low];
             }
             keys.clear();
             keys.reserve(CountBelow(level, below));
-            const int bits = m_placeBits;
+            const int rb = m_rankBits;
             for (auto [a, b] : m_pairs[level]) {
                 std::size_t na = Prefix(a, below), nb = Prefix(b, below);
-                for (std::size_t i = 0; i < na; ++i)
+                for (std::size_t i = 0; i < na; ++i) {
+                    std::uint32_t p = m_byGroup[a][i];
+                    std::uint64_t gp = m_group[p], rp = m_rank[p];
                     for (std::size_t j = 0; j < nb; ++j) {
-                        std::uint64_t p = m_byGroup[a][i], q = m_byGroup[b][j];
-                        keys.push_back(std::max(p, q) << 2 * bits | p << bits | q);
+                        std::uint32_t q = m_byGroup[b][j];
+                        std::uint64_t gq = m_group[q], rq = m_rank[q];
+                        std::uint64_t high = std::max(gp, gq), low = std::min(gp, gq);
+                        std::uint64_t groups = high * (high + 1) / 2 + low;
+                        std::uint64_t ranks =
+                            rp >= rq ? (rp << (rb + 1) | std::uint64_t{1} << rb | rq) : (rq << (rb + 1) | rp);
+                        keys.push_back(groups << (2 * rb + 1) | ranks);
                     }
+                }
             }
             std::size_t take = std::min(needed, keys.size());
             if (take < keys.size()) {
@@ -220,11 +275,15 @@ public:
                 std::nth_element(keys.begin(), end, keys.end());
                 keys.resize(take);
             }
-            SortKeys(keys, 3 * bits);
-            std::uint64_t mask = (std::uint64_t{1} << bits) - 1;
-            for (std::uint64_t key : keys)
-                found.emplace_back(static_cast<std::uint32_t>(key >> bits & mask),
-                                   static_cast<std::uint32_t>(key & mask));
+            SortKeys(keys, m_groupPairBits + 2 * rb + 1);
+            found.reserve(found.size() + keys.size());
+            const std::uint64_t mask = (std::uint64_t{1} << rb) - 1;
+            for (std::uint64_t key : keys) {
+                std::uint64_t larger = key >> (rb + 1) & mask, smaller = key & mask;
+                bool firstLarger = (key >> rb & 1) != 0;
+                found.push_back(firstLarger ? FoundName{m_byRank[larger], m_byRank[smaller]}
+                                            : FoundName{m_byRank[smaller], m_byRank[larger]});
+            }
             needed -= take;
         }
         return found;
@@ -233,7 +292,7 @@ public:
 private:
     static constexpr int kTones = 5; // the neutral tone and the four
 
-    // How many chosen characters of the group have a place below `below`.
+    // How many chosen characters of the stroke group have a place below `below`.
     std::size_t Prefix(int group, std::size_t below) const
     {
         const std::vector<std::uint32_t>& places = m_byGroup[group];
@@ -249,7 +308,11 @@ private:
     }
 
     std::size_t m_size;
-    int m_placeBits = 1; // enough for every place; three places make a key
+    std::vector<std::uint32_t> m_group;           // by place
+    std::vector<std::uint32_t> m_rank;            // by place
+    std::vector<const DictionaryEntry*> m_byRank; // the characters by rank
+    std::vector<std::size_t> m_groupEnds;         // the place after each use group's last
+    int m_rankBits = 1, m_groupPairBits = 1;
     std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones> m_byGroup;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
 };
@@ -264,12 +327,7 @@ std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& q
     std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
     if (!query.doubleName || query.first || query.second)
         return FindWithOneChosen(query, chosen);
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> places = PairSearch(query, chosen).Find(query.limit);
-    std::vector<FoundName> names;
-    names.reserve(places.size());
-    for (auto [p, q] : places)
-        names.push_back({chosen[p], chosen[q]});
-    return names;
+    return PairSearch(query, chosen).Find(query.limit);
 }
 
 } // namespace vuvu

@@ -1,9 +1,10 @@
 #pragma once
 // Every full name for one surname that passes (NameJudge), among chosen characters, in a fixed
-// order: more 大吉 grids first; then by the common-list rank of the chosen given characters,
-// the rarer of two first (a name of two frequent characters before one with a rare character),
-// then that of the first given character; characters outside the common list rank after every
-// one in it, among themselves in GBK order.
+// order: more 大吉 grids first; then by the name use of the chosen given characters, the less
+// used of two first (a name of two characters that parents often give before one with a
+// character that few gave), then the other's; then by their common-list rank, the rarer of two
+// first, then that of the first given character; characters outside the common list rank after
+// every one in it, among themselves in GBK order. A fixed character takes no part.
 //
 // A grid depends on stroke counts only, so names are judged once per pair of counts and each
 // passing pair stands for every pair of characters with those counts.
@@ -29,6 +30,8 @@ struct NameQuery {
     std::vector<std::string_view> elements; // a chosen character has one of these; empty: any
     std::vector<std::string_view> excluded; // never chosen
     bool girl = false;                      // no grid of the name carries 女性寡运
+    // Also choose the characters that no one names a child with, and the surname's own.
+    bool allWords = false;
     // The sound and 三才 filters judge the whole name, fixed characters included.
     bool variedTones = false;       // not 同调
     EndTone endTone = EndTone::Any; // the last character's tone is 平 or 仄

@@ -187,16 +187,22 @@ TEST(NamesCommand, OptionsChooseTheFixturesNames)
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {{"孙"}, {"孙行君", "孙行丁", "孙玉行", "孙君行", "孙行玉", "孙玉丁"}},
-        {{"--limit", "2", "孙"}, {"孙行君", "孙行丁"}},
-        {{"孙", "--limit=0"}, {"孙行君", "孙行丁", "孙玉行", "孙君行", "孙行玉", "孙玉丁"}},
-        {{"孙", "--element", "木, 水"}, {"孙行君", "孙玉行", "孙君行", "孙行玉"}},
+        {{"孙"}, {"孙玉行", "孙行君", "孙行丁", "孙行玉", "孙君行", "孙玉丁"}},
+        {{"--limit", "2", "孙"}, {"孙玉行", "孙行君"}},
+        {{"孙", "--limit=0"}, {"孙玉行", "孙行君", "孙行丁", "孙行玉", "孙君行", "孙玉丁"}},
+        {{"孙", "--element", "木, 水"}, {"孙玉行", "孙行君", "孙行玉", "孙君行"}},
         {{"孙", "--exclude=行,君"}, {"孙玉丁"}},
         {{"孙", "--first", "行"}, {"孙行君", "孙行丁", "孙行玉"}},
         {{"孙", "--second=行"}, {"孙玉行", "孙君行"}},
         {{"孙", "--single"}, {"孙行", "孙玉", "孙君"}},
         {{"孙", "--girl"}, {"孙行丁", "孙玉丁"}},
         {{"孙", "--chars", "all", "--first", "羽"}, {"孙羽君", "孙羽丁", "孙羽玉"}},
+        {{"孙", "--chars", "all"},
+         {"孙玉行", "孙玉羽", "孙行君", "孙羽君", "孙行丁", "孙羽丁", "孙行玉", "孙羽玉", "孙君行", "孙君羽",
+          "孙玉丁"}},
+        {{"孙", "--chars", "all", "--all-words"},
+         {"孙玉行", "孙玉羽", "孙行君", "孙羽君", "孙行丁", "孙羽丁", "孙玉孙", "孙行玉", "孙羽玉", "孙君行", "孙君羽",
+          "孙玉丁", "孙君孙"}},
         {{"孙", "--chars", "common", "--element", "金"}, {}},
     };
     for (const Case& c : cases) {
@@ -206,7 +212,7 @@ TEST(NamesCommand, OptionsChooseTheFixturesNames)
         EXPECT_EQ(NameColumn(found.out), c.names) << testing::PrintToString(U8(c.args));
     }
     Outcome json = Names(f, {"孙", "--format", "json", "--limit", "1"});
-    EXPECT_TRUE(json.out.starts_with(U8("[\n{\"name\": \"孙行君\", \"strokes\": [10, 6, 7], "))) << json.out;
+    EXPECT_TRUE(json.out.starts_with(U8("[\n{\"name\": \"孙玉行\", \"strokes\": [10, 5, 6], "))) << json.out;
 }
 
 TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
@@ -233,6 +239,7 @@ TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
         {"孙", "--first", "行", "--exclude", "丁行"},
         {"孙", "--format", "csv"},
         {"孙", "--girl=yes"},
+        {"孙", "--all-words=no"},
         {"孙", "--bogus"},
         {"孙", "\xff"},
     };

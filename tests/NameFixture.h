@@ -6,7 +6,8 @@
 #include "CharacterIndex.h"
 
 // 孙 10 strokes; 丁 2, 玉 5, 行 and 羽 6, 君 7. Common, in rank order: 君 行 丁 玉; 孙 and 羽
-// are not.
+// are not. Name use: 玉 5; 君, 行 and 羽 3; 丁 1; 孙 none. The fixture's list of characters that
+// no one names a child with is empty.
 inline std::string NameFixtureDictionary()
 {
     std::string text;
@@ -28,6 +29,8 @@ inline std::string NameFixtureDictionary()
 
 inline std::string NameFixtureCommonList() { return "君行丁玉 "; }
 
+inline std::string NameFixtureNameUse() { return "玉 5\n君 3\n行 3\n羽 3\n丁 1\n"; }
+
 struct NameFixture {
     NameFixture() = default;
     NameFixture(const NameFixture&) = delete; // the index views the texts
@@ -35,7 +38,8 @@ struct NameFixture {
 
     std::string dictionary = NameFixtureDictionary();
     std::string common = NameFixtureCommonList();
-    vuvu::CharacterIndex index{dictionary, common};
+    std::string nameUse = NameFixtureNameUse();
+    vuvu::CharacterIndex index{dictionary, common, nameUse, ""};
 
     const vuvu::DictionaryEntry* Entry(const char* gbk) const { return index.Find(gbk); }
 };

@@ -35,9 +35,12 @@ std::vector<std::string> GivenNames(const std::vector<FoundName>& names)
 //   6+2 (人16 地8 总18 外3): 5; 6+5 (16 11 21 6): 4, 总21; 6+7 (16 13 23 8): 5, 总23;
 //   5+6 (15 11 21 7): 5, 总21; 5+2 (15 7 17 3): 4; 7+6 (17 13 23 7): 4, 总23.
 // Every other pair fails: a first character of 2 makes 人格 12, and 地格 is 9, 10, 12 or 14.
-// With the whole dictionary 孙 may be a given character too: 5+10 (15 15 25 11): 5;
-// 7+10 (17 17 27 11): 2; 6+10 makes 地格 16 and 总格 26, 10 first makes 人格 20.
-// The places in order are 君 行 丁 玉 (common-list rank), then 孙 and 羽 (GBK order).
+// With the whole dictionary 孙 may be a given character too, when all words are asked for:
+// 5+10 (15 15 25 11): 5; 7+10 (17 17 27 11): 2; 6+10 makes 地格 16 and 总格 26, 10 first makes
+// 人格 20.
+// Within a level, by the name use of the less used character, then of the other (玉 5; 君, 行
+// and 羽 3; 丁 1; 孙 0): 玉行 (3, 5) before 行君 (3, 3) before 行丁 (1, 3). Where both uses are
+// equal, by common-list rank (君 行 丁 玉, then 孙 and 羽 in GBK order): 玉行 before 玉羽.
 TEST(FindNames, TheFixturesPassingNamesInOrder)
 {
     NameFixture f;
@@ -54,18 +57,26 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
         return q;
     };
     const Case cases[] = {
-        {"two given characters", query([](NameQuery&) {}), {"行君", "行丁", "玉行", "君行", "行玉", "玉丁"}},
-        {"the whole dictionary: 孙 and 羽 after the common characters",
+        {"two given characters", query([](NameQuery&) {}), {"玉行", "行君", "行丁", "行玉", "君行", "玉丁"}},
+        {"the whole dictionary: 羽 after the common characters of the same use, 孙 the surname left out",
          query([](NameQuery& q) { q.commonOnly = false; }),
-         {"行君", "行丁", "玉行", "玉孙", "玉羽", "羽君", "羽丁", "君行", "行玉", "玉丁", "君羽", "羽玉", "君孙"}},
+         {"玉行", "玉羽", "行君", "羽君", "行丁", "羽丁", "行玉", "羽玉", "君行", "君羽", "玉丁"}},
+        {"the whole dictionary and all words: 孙, used in no name, last of its level",
+         query([](NameQuery& q) {
+             q.commonOnly = false;
+             q.allWords = true;
+         }),
+         {"玉行", "玉羽", "行君", "羽君", "行丁", "羽丁", "玉孙", "行玉", "羽玉", "君行", "君羽", "玉丁", "君孙"}},
         {"for a girl", query([](NameQuery& q) { q.girl = true; }), {"行丁", "玉丁"}},
         {"elements 木 and 水",
          query([](NameQuery& q) {
              q.elements = {"木", "水"};
          }),
-         {"行君", "玉行", "君行", "行玉"}},
+         {"玉行", "行君", "行玉", "君行"}},
         {"行 excluded", query([](NameQuery& q) { q.excluded = {"行"}; }), {"玉丁"}},
-        {"first fixed", query([&](NameQuery& q) { q.first = f.Entry("行"); }), {"行君", "行丁", "行玉"}},
+        {"first fixed: only the second counts",
+         query([&](NameQuery& q) { q.first = f.Entry("行"); }),
+         {"行君", "行丁", "行玉"}},
         {"second fixed", query([&](NameQuery& q) { q.second = f.Entry("行"); }), {"玉行", "君行"}},
         {"a fixed character is not filtered",
          query([&](NameQuery& q) {
@@ -75,11 +86,17 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
          {"行君", "行玉"}},
         // 行 (16 7 16): 4; 玉 (15 6 15): 3; 君 (17 8 17): 2; 丁 (12 3 12) fails.
         {"one given character", query([](NameQuery& q) { q.doubleName = false; }), {"行", "玉", "君"}},
-        {"limit within the first level", query([](NameQuery& q) { q.limit = 2; }), {"行君", "行丁"}},
-        {"limit across levels", query([](NameQuery& q) { q.limit = 4; }), {"行君", "行丁", "玉行", "君行"}},
+        {"limit within the first level", query([](NameQuery& q) { q.limit = 2; }), {"玉行", "行君"}},
+        {"limit across levels", query([](NameQuery& q) { q.limit = 4; }), {"玉行", "行君", "行丁", "行玉"}},
+        {"limit within a use group: 玉羽 ties 玉行 on both uses",
+         query([](NameQuery& q) {
+             q.commonOnly = false;
+             q.limit = 1;
+         }),
+         {"玉行"}},
         {"limit beyond the names",
          query([](NameQuery& q) { q.limit = 50; }),
-         {"行君", "行丁", "玉行", "君行", "行玉", "玉丁"}},
+         {"玉行", "行君", "行丁", "行玉", "君行", "玉丁"}},
         {"limit with one given character",
          query([](NameQuery& q) {
              q.doubleName = false;
@@ -89,6 +106,26 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GivenNames(FindNames(f.index, c.query)), c.names) << c.what;
+}
+
+// With 丁 on the list of characters that no one names a child with, its names go, unless all
+// words are asked for; a fixed 丁 stays, as a fixed character is never filtered.
+TEST(FindNames, LeavesOutTheListedCharactersUnlessAllWordsAreAsked)
+{
+    std::string dictionary = NameFixtureDictionary(), common = NameFixtureCommonList(), use = NameFixtureNameUse();
+    CharacterIndex index(dictionary, common, use, "丁");
+    NameQuery q;
+    q.surname = index.Find("孙");
+    q.limit = 0;
+    EXPECT_EQ(GivenNames(FindNames(index, q)), (std::vector<std::string>{"玉行", "行君", "行玉", "君行"}));
+    q.allWords = true;
+    EXPECT_EQ(GivenNames(FindNames(index, q)),
+              (std::vector<std::string>{"玉行", "行君", "行丁", "行玉", "君行", "玉丁"}));
+    q.allWords = false;
+    q.doubleName = false;
+    q.commonOnly = false;
+    EXPECT_EQ(GivenNames(FindNames(index, q)), (std::vector<std::string>{"行", "羽", "玉", "君"}))
+        << "孙 left out as the surname's own character";
 }
 
 TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
@@ -101,10 +138,11 @@ TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
     EXPECT_TRUE(FindNames(f.index, query).empty()) << "no chosen character";
 }
 
-// The documented order, written out plainly: more 大吉 grids; the rarer chosen character's
-// rank (outside the list after it, in GBK order); the first chosen character's; the second's.
+// The documented order, written out plainly: more 大吉 grids; the name use of the less used
+// chosen character, then the other's, most used first; the rarer chosen character's rank
+// (outside the list after it, in GBK order); the first chosen character's; the second's.
 using Rank = std::array<unsigned, 3>;
-using OrderKey = std::tuple<int, Rank, Rank, Rank>;
+using OrderKey = std::tuple<int, int, int, Rank, Rank, Rank>;
 
 Rank RankOf(const DictionaryEntry* e)
 {
@@ -116,13 +154,19 @@ Rank RankOf(const DictionaryEntry* e)
 OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
 {
     const DictionaryEntry* g2 = name.given2;
-    Rank chosen[2];
+    const DictionaryEntry* chosen[2];
     int count = 0;
     if (name.given1 != q.first)
-        chosen[count++] = RankOf(name.given1);
+        chosen[count++] = name.given1;
     if (g2 && g2 != q.second)
-        chosen[count++] = RankOf(g2);
-    return {-veryLuckyGrids, std::max(chosen[0], chosen[count - 1]), chosen[0], chosen[count - 1]};
+        chosen[count++] = g2;
+    const DictionaryEntry *a = chosen[0], *b = chosen[count - 1];
+    return {-veryLuckyGrids,
+            -std::min(a->nameUse, b->nameUse),
+            -std::max(a->nameUse, b->nameUse),
+            std::max(RankOf(a), RankOf(b)),
+            RankOf(a),
+            RankOf(b)};
 }
 
 vuvu::FullName FullNameOf(const NameQuery& q, const FoundName& name)
@@ -156,7 +200,9 @@ bool Chosen(const NameQuery& q, const DictionaryEntry& e)
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
     return (!q.commonOnly || e.commonRank > 0) && (q.elements.empty() || has(q.elements, e.element)) &&
-           !has(q.excluded, e.character);
+           !has(q.excluded, e.character) &&
+           (q.allWords || (!e.unnamed && e.character != q.surname->character &&
+                           !(q.surname2 && e.character == q.surname2->character)));
 }
 
 // Every name of the chosen characters, judged one by one and sorted by the plain order.
@@ -259,7 +305,7 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
              q.variedTones = true;
              q.sancai = true;
          })},
-        {"the compound surname 司马, one given character", query([&](NameQuery& q) {
+        {"the compound surname 司马, one given character: neither 司 nor 马 chosen", query([&](NameQuery& q) {
              q.surname = index.Find("司");
              q.surname2 = index.Find("马");
              q.doubleName = false;
@@ -270,6 +316,14 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
              q.second = index.Find("平");
              q.endTone = vuvu::EndTone::Level;
              q.variedTones = true;
+         })},
+        {"all words, element 金", query([](NameQuery& q) {
+             q.allWords = true;
+             q.elements = {"金"};
+         })},
+        {"one given character, all words", query([](NameQuery& q) {
+             q.doubleName = false;
+             q.allWords = true;
          })},
     };
     for (const Case& c : cases) {
@@ -304,7 +358,7 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
             judged[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true);
     std::vector<int> strokes;
     for (const DictionaryEntry& e : index.Entries())
-        if (e.commonRank > 0)
+        if (e.commonRank > 0 && !e.unnamed && &e != query.surname)
             strokes.push_back(e.strokes);
     std::size_t passing = 0;
     for (int a : strokes)
@@ -319,7 +373,8 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     for (std::size_t i = 0; i < all.size(); ++i) {
         const vuvu::NameJudgement& j = judged[all[i].given1->strokes][all[i].given2->strokes];
         allPass = allPass && j.passes;
-        common = common && all[i].given1->commonRank > 0 && all[i].given2->commonRank > 0;
+        common = common && all[i].given1->commonRank > 0 && all[i].given2->commonRank > 0 && !all[i].given1->unnamed &&
+                 !all[i].given2->unnamed && all[i].given1 != query.surname && all[i].given2 != query.surname;
         OrderKey key = KeyOf(query, all[i], j.veryLuckyGrids);
         ordered = ordered && (i == 0 || previous < key);
         previous = key;
@@ -337,6 +392,32 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
         query.limit = limit;
         std::vector<FoundName> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(limit));
         EXPECT_TRUE(SameNames(FindNames(index, query), first)) << "limit " << limit;
+    }
+}
+
+// The first page of the twenty most common surnames holds no character that no one names a
+// child with, nor the surname's own; and the names that come first are ones a child is given.
+TEST(FindNames, TheFirstHundredNamesOfTheCommonSurnamesHoldNoListedCharacter)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const char* surnames[] = {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
+                              "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "林", "罗"};
+    for (const char* surname : surnames) {
+        for (bool doubleName : {true, false}) {
+            NameQuery q;
+            q.surname = index.Find(surname);
+            ASSERT_NE(q.surname, nullptr) << surname;
+            q.doubleName = doubleName;
+            std::vector<FoundName> names = FindNames(index, q);
+            EXPECT_EQ(names.size(), 100u) << surname;
+            for (const FoundName& name : names)
+                for (const DictionaryEntry* c : {name.given1, name.given2})
+                    if (c) {
+                        EXPECT_FALSE(c->unnamed) << surname << " " << c->character;
+                        EXPECT_NE(c, q.surname) << surname;
+                        EXPECT_GT(c->nameUse, 0) << surname << " " << c->character << ": the first page is of names";
+                    }
+        }
     }
 }
 
