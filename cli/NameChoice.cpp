@@ -72,6 +72,7 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     query.doubleName = choice.doubleName;
     query.commonOnly = choice.commonOnly;
     query.girl = choice.girl;
+    query.allWords = choice.allWords;
     query.limit = choice.limit;
     query.variedTones = choice.variedTones;
     query.endTone = choice.endTone;

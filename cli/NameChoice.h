@@ -18,6 +18,7 @@ struct NameChoice {
     std::string first, second; // a fixed given character, UTF-8; empty: none
     bool commonOnly = true;
     bool girl = false;
+    bool allWords = false;               // also the characters that no one names a child with, and the surname's own
     std::optional<std::string> elements; // of 金木水火土, blanks and commas allowed; nullopt: any
     std::string excluded;                // characters never chosen, blanks and commas allowed
     std::size_t limit = 100;             // 0: every name

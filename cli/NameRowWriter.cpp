@@ -53,6 +53,7 @@ const Column kColumns[] = {
     {"音律", "sound_marks"},
     {"三才", "sancai"},
     {"三才生克", "sancai_relations"},
+    {"不宜字", "unnamed_chars"},
 };
 constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
@@ -160,6 +161,17 @@ void WriteRow(RowSink& sink, const FullName& fullName)
     sink.Text(RelationText(sancai.heavenPerson));
     sink.Item(1, ',');
     sink.Text(RelationText(sancai.personEarth));
+    sink.EndList();
+    // The given characters that no one names a child with, each once, in name order; the
+    // surname is the family's, not chosen.
+    sink.Field(column++);
+    sink.BeginList();
+    std::size_t listed = 0;
+    for (const DictionaryEntry* c : fullName.given)
+        if (c && c->unnamed && !(c == fullName.given[1] && c == fullName.given[0])) {
+            sink.Item(listed++, ',');
+            sink.Text(c->character);
+        }
     sink.EndList();
 }
 

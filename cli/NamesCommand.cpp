@@ -43,7 +43,7 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
                           option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth";
         bool endLevel = option == "--end-level", endOblique = option == "--end-oblique";
         bool isFlag = option == "--single" || option == "--girl" || option == "--gbk" || option == "--varied-tones" ||
-                      endLevel || endOblique || option == "--sancai";
+                      endLevel || endOblique || option == "--sancai" || option == "--all-words";
         if (isFlag) {
             if (!arguments.TakeFlag())
                 return Fail(err, option + " takes no value");
@@ -58,13 +58,16 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
              : option == "--girl"         ? o.choice.girl
              : option == "--varied-tones" ? o.choice.variedTones
              : option == "--sancai"       ? o.choice.sancai
+             : option == "--all-words"    ? o.choice.allWords
                                           : o.gbk) = true;
             continue;
         }
         if (!takesValue)
-            return Fail(err, "unknown option " + Quoted(arguments.Take()) +
-                                 " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, "
-                                 "--limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
+            return Fail(
+                err,
+                "unknown option " + Quoted(arguments.Take()) +
+                    " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, "
+                    "--all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");

@@ -121,11 +121,43 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
                               "\"common\": [true, true, true]",
                               "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
                               "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
-                              "\"sancai_relations\": [\"木克土\", \"比和\"]}",
+                              "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"]}",
                               "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
-                              "\"sancai_relations\": [\"木克土\", \"土生金\"]}\n]\n"})
+                              "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": []}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
+}
+
+// judge still judges a name with a character that no one names a child with, and marks it:
+// the given characters of the list, each once; the surname is the family's and is not marked.
+TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
+{
+    struct Case {
+        const char* name;
+        const char* marked;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"孙行者", "者", "[\"者\"]"},
+        {"孙之", "之", "[\"之\"]"},
+        {"孙不行", "不", "[\"不\"]"},
+        {"孙行死", "死", "[\"死\"]"},
+        {"孙我的", "我,的", "[\"我\", \"的\"]"},
+        {"孙之之", "之", "[\"之\"]"},
+        {"于行君", "", "[]"},
+        {"于于之", "于,之", "[\"于\", \"之\"]"},
+    };
+    for (const Case& c : cases) {
+        Outcome judged = Judge({c.name});
+        EXPECT_EQ(judged.status, 0) << judged.err;
+        std::vector<std::map<std::string, std::string>> rows = Rows(judged.out);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0]["不宜字"], c.marked) << c.name;
+        std::string json = *Utf8ToGbk(Judge({"--format", "json", c.name}).out);
+        EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + "}"), std::string::npos) << json;
+    }
+    EXPECT_TRUE(Judge({"孙行"}).out.starts_with(U8("姓名\t"))) << "the header still begins with the name";
+    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\n")), std::string::npos) << "the column comes last";
 }
 
 TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)
