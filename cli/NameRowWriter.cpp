@@ -167,11 +167,13 @@ void WriteRow(RowSink& sink, const FullName& fullName)
     sink.Field(column++);
     sink.BeginList();
     std::size_t listed = 0;
-    for (const DictionaryEntry* c : fullName.given)
-        if (c && c->unnamed && !(c == fullName.given[1] && c == fullName.given[0])) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        const DictionaryEntry* c = fullName.given[i];
+        if (c && c->unnamed && !(i == 1 && c == fullName.given[0])) {
             sink.Item(listed++, ',');
             sink.Text(c->character);
         }
+    }
     sink.EndList();
 }
 
