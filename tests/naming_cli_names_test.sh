@@ -17,14 +17,15 @@ check "judge json parses" "$(python3 -c 'import json,sys; print(len(json.load(op
 check "names exits 0" "$?" "0"
 check "names header and ten rows" "$(wc -l < "$tmp/names")" "11"
 check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed -n 2,4p | tr '\n' ' ')" "孙仲伯 孙宗伯 孙卿元 "
-"$cli" names 孙 --limit 0 > "$tmp/names"
+# The whole search is the engine tests' (name_tests); here the first rows, kept cheap.
+"$cli" names 孙 --limit 3000 > "$tmp/names"
 check "no character that no one names a child with, nor 孙 again" "$(cut -f1 "$tmp/names" | tail -n +2 | grep -c '[之乎者也不了的是在有我你他死病屎]\|^孙.*孙')" "0"
 unnamed=$(head -n 1 "$tmp/names" | tr '\t' '\n' | grep -nx '不宜字' | cut -d: -f1)
 check "the column 不宜字 comes last" "$unnamed" "$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)"
 check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)" ""
-"$cli" names 孙 --limit 0 --all-words > "$tmp/all"
-check "--all-words keeps them, marked" "$(grep -c $'^孙[^\t]*之\t' "$tmp/all") $(grep -c $'^孙有汝\t.*\t有,汝$' "$tmp/all")" "$(grep -c $'^孙[^\t]*之\t.*之$' "$tmp/all") 1"
-check "--all-words keeps the surname's own character" "$(grep -c $'^孙子孙\t' "$tmp/all")" "1"
+check "--all-words keeps them, marked" "$("$cli" names 孙 --all-words --limit 3 | cut -f1,"$unnamed" | tail -n 1)" "$(printf '孙卿之\t之')"
+check "--all-words keeps the surname's own character" "$("$cli" names 孙 --all-words --first 子 --limit 0 | grep -c $'^孙子孙\t')" "1"
+check "without it, not" "$("$cli" names 孙 --first 子 --limit 0 | grep -c $'^孙子孙\t')" "0"
 check "judge marks 者" "$("$cli" judge 孙行者 --format json | python3 -c 'import json,sys; print(json.load(sys.stdin)[0]["unnamed_chars"])')" "['者']"
 "$cli" names 孙 --element 木水 --girl --limit 20 > /dev/null
 check "names with filters" "$?" "0"
