@@ -1,6 +1,6 @@
 ; The Windows installer of vuvuvive: for the current user only, without administrator rights.
 ;   makensis -DVERSION=<version> -DSTAGE=<folder of the files> -DOUTFILE=<setup.exe> -DICON=<.ico> installer.nsi
-; It installs the files of STAGE, a Start-menu shortcut and an uninstaller, and registers the
+; It installs the files of STAGE, Start-menu shortcuts to the window and the web page, and an uninstaller, and registers the
 ; uninstaller with Windows (under HKCU); the uninstaller removes exactly these again.
 ; A 64-bit installer, as the programs are.
 Target amd64-unicode
@@ -12,6 +12,7 @@ SetCompressor /SOLID lzma
 
 !define APPNAME "vuvuvive"
 !define DISPLAYNAME "vuvuvive 五格取名"
+!define PAGENAME "起名 (vuvuvive)"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
 
 Name "${DISPLAYNAME}"
@@ -46,11 +47,14 @@ Section "vuvuvive"
   File "${STAGE}\vuvuvive.exe"
   File "${STAGE}\naming-cli.exe"
   File "${STAGE}\README.txt"
+  File "${STAGE}\vuvuvive-web.html"
   !if /FileExists "${STAGE}\LICENSE.txt"
     File "${STAGE}\LICENSE.txt"
   !endif
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortCut "$SMPROGRAMS\${DISPLAYNAME}.lnk" "$INSTDIR\vuvuvive.exe"
+  ; The page opens in the user's browser, on its chooser.
+  CreateShortCut "$SMPROGRAMS\${PAGENAME}.lnk" "$INSTDIR\vuvuvive-web.html"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${DISPLAYNAME}"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -65,6 +69,8 @@ SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\${DISPLAYNAME}.lnk"
+  Delete "$SMPROGRAMS\${PAGENAME}.lnk"
+  Delete "$INSTDIR\vuvuvive-web.html"
   Delete "$INSTDIR\vuvuvive.exe"
   Delete "$INSTDIR\naming-cli.exe"
   Delete "$INSTDIR\README.txt"

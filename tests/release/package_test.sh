@@ -26,6 +26,15 @@ for program in naming-cli vuvuvive; do
   [[ $answer == "$program $version" ]] || { echo "FAIL: packaged $program --version: [$answer]"; fail=1; }
 done
 
+# The web page beside the window, with the desktop entry that opens it in the browser.
+page="$files/usr/share/vuvuvive/web/index.html"
+grep -q 'Content-Security-Policy' "$page" 2>/dev/null || { echo "FAIL: no web page with its security policy at ${page#$files}"; fail=1; }
+entry="$files/usr/share/applications/$id.chooser.desktop"
+exec_line=$(grep '^Exec=' "$entry" 2>/dev/null)
+[[ $exec_line == "Exec=xdg-open \"file:///usr/share/vuvuvive/web/index.html#choose\"" ]] ||
+  { echo "FAIL: the page's desktop entry: [$exec_line]"; fail=1; }
+grep -q '^Depends:.*xdg-utils' <(dpkg-deb -f "$deb") || { echo "FAIL: the package does not depend on xdg-utils"; fail=1; }
+
 # What a software centre builds from the package keeps the component and an icon of 64 pixels.
 if [[ -x /usr/libexec/appstreamcli-compose ]]; then
   catalog="$work/catalog"

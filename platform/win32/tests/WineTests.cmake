@@ -33,6 +33,11 @@ add_test(NAME wine_screenshots
 add_test(NAME wine_naming_bench_runs
   COMMAND ${run} bash ${PROJECT_SOURCE_DIR}/tests/bench_runs.sh wine ${win}/bench/naming-bench.exe)
 add_test(NAME wine_installer COMMAND ${run} ${wine_tests_dir}/installer.sh ${win}/dist/vuvuvive-${PROJECT_VERSION}-setup.exe)
+# The zip holds the web page beside the programs (no Wine needed to look).
+add_test(NAME windows_zip_holds_the_page
+  COMMAND ${CMAKE_COMMAND} -E tar tf ${win}/dist/vuvuvive-${PROJECT_VERSION}-win64.zip)
+set_tests_properties(windows_zip_holds_the_page PROPERTIES
+  PASS_REGULAR_EXPRESSION "vuvuvive-${PROJECT_VERSION}-win64/vuvuvive-web.html")
 
 set_tests_properties(wine_chardata_tests wine_engine_tests wine_robustness_tests wine_calendar_tests wine_platform_tests wine_stress_random_actions wine_naming_cli_parity
   wine_dialog_parity wine_screenshots wine_naming_bench_runs wine_installer
