@@ -77,4 +77,10 @@ std::string TonePattern(const NameSound& sound)
     return pattern;
 }
 
+const char* SoundMarkName(int mark)
+{
+    static const char* const kNames[] = {"同调", "双声", "叠韵"};
+    return kNames[mark];
+}
+
 } // namespace vuvu

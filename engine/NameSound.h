@@ -35,15 +35,17 @@ NameSound SoundOf(const FullName& name, const ToneReadings& tones = ToneReadings
 // 平平仄: one 平, 仄 or 轻 (the neutral tone) per character.
 std::string TonePattern(const NameSound& sound);
 
+// 同调, 双声 or 叠韵 (GBK) for mark 0, 1 or 2. The texts live in the .cpp: the clang builds
+// (the page's, the fuzzers') re-encode the literals of the sources they compile, not of headers.
+const char* SoundMarkName(int mark);
+
 // 同调, 双声, 叠韵 in that order, each that the name has.
 template <typename Visit> void ForEachSoundMark(const NameSound& sound, Visit visit)
 {
-    if (sound.sameTone)
-        visit("同调");
-    if (sound.sameInitial)
-        visit("双声");
-    if (sound.sameFinal)
-        visit("叠韵");
+    const bool marks[] = {sound.sameTone, sound.sameInitial, sound.sameFinal};
+    for (int mark = 0; mark < 3; ++mark)
+        if (marks[mark])
+            visit(SoundMarkName(mark));
 }
 
 // 同调: the tones of all the name's characters are one (the neutral tone counts as a tone).
