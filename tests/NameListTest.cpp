@@ -95,7 +95,7 @@ TEST(ChosenName, TheReportIsTheFormsAndTheRowJudges)
     auto single = NameEntries(U8("孙行"), index);
     ASSERT_TRUE(single);
     EXPECT_EQ(AnalysisReport(*single), CliResult({"double off", "type surname 孙", "type given1 行", "query"}));
-    for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe"})
+    for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe", "欧阳修"})
         EXPECT_FALSE(NameEntries(bad[0] == '\xff' ? std::string(bad) : U8(bad), index)) << bad;
 }
 

@@ -18,6 +18,10 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PAGE = os.path.join(ROOT, "web", "page")
+CHOOSER = os.path.join(ROOT, "web", "chooser")
+# The 起名 view's scripts, in the order they need each other.
+CHOOSER_SCRIPTS = ["chooser-engine.js", "chooser-worker.js", "chooser-bridge.js", "name-table.js", "grid-drawing.js",
+                   "shortlist.js", "shortlist-view.js", "chooser-view.js", "chooser-main.js"]
 
 
 def read(path):
@@ -36,8 +40,9 @@ def inline(text, what):
 
 
 def page(version, engine_tag, engine_inline, policy_sources):
-    style = read(os.path.join(PAGE, "page.css"))
-    script = inline(read(os.path.join(ROOT, "web", "naming-engine.js")) + read(os.path.join(PAGE, "page.js")),
+    style = read(os.path.join(PAGE, "page.css")) + read(os.path.join(CHOOSER, "chooser.css"))
+    script = inline(read(os.path.join(ROOT, "web", "naming-engine.js")) + read(os.path.join(PAGE, "page.js")) +
+                    "".join(read(os.path.join(CHOOSER, name)) for name in CHOOSER_SCRIPTS),
                     "the page's script")
     scripts = [script] + ([engine_inline] if engine_inline else [])
     policy = "; ".join([
@@ -45,6 +50,8 @@ def page(version, engine_tag, engine_inline, policy_sources):
         "script-src " + " ".join(policy_sources["script"] + [digest(s) for s in scripts] + ["'wasm-unsafe-eval'"]),
         "style-src " + digest(style),
         "img-src data:",
+        # The chooser's worker, made from the page's own module script.
+        "worker-src blob:",
         *policy_sources["other"],
         "base-uri 'none'",
         "form-action 'none'",
@@ -52,7 +59,8 @@ def page(version, engine_tag, engine_inline, policy_sources):
     html = read(os.path.join(PAGE, "index.html"))
     licence = read(os.path.join(ROOT, "LICENSE")).replace("--", "- -").strip()
     for key, value in [("@LICENSE@", licence), ("@POLICY@", policy), ("@STYLE@", style), ("@VERSION@", version),
-                       ("@ENGINE@", engine_tag), ("@SCRIPT@", script)]:
+                       ("@ENGINE@", engine_tag), ("@SCRIPT@", script),
+                       ("@CHOOSER@", read(os.path.join(CHOOSER, "chooser.html")).rstrip("\n"))]:
         html = html.replace(key, value)
     return html
 

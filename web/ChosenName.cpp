@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "CompoundSurnames.h"
 #include "MemoryDialog.h"
 #include "NameRowWriter.h"
 #include "NameText.h"
@@ -13,6 +14,10 @@ std::optional<std::vector<const DictionaryEntry*>> NameEntries(std::string_view 
 {
     GivenCharacters text = SplitCharacters(nameUtf8);
     if (!text.error.empty() || text.utf8.size() < 2 || text.utf8.size() > 3)
+        return std::nullopt;
+    // The 测名 form holds a single surname only: a compound one would be read as its first
+    // character and a given one.
+    if (IsCompoundSurname(text.gbk[0] + text.gbk[1]))
         return std::nullopt;
     std::vector<const DictionaryEntry*> entries;
     std::string error;

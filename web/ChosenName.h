@@ -10,8 +10,8 @@
 
 namespace vuvu {
 
-// The dictionary entries of the name, or nullopt when it is not a surname and one or two
-// dictionary characters.
+// The dictionary entries of the name, or nullopt when it is not a single surname and one or two
+// given characters, all in the dictionary.
 std::optional<std::vector<const DictionaryEntry*>> NameEntries(std::string_view nameUtf8, const CharacterIndex& index);
 
 // The result text (GBK) of 查询 on a form holding the name.

@@ -12,3 +12,10 @@ add_test(NAME web_page_chromium
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
           ${PROJECT_VERSION} ${CMAKE_CURRENT_LIST_DIR}/action_lists.tsv ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(web_page_chromium PROPERTIES TIMEOUT 900)
+
+# The 起名 view of the single file in headless Chromium, with the network off, against naming-cli;
+# its screenshots go beside the window's.
+add_test(NAME web_chooser_page
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/chooser_test.py $<TARGET_FILE:naming-cli>
+          ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(web_chooser_page PROPERTIES TIMEOUT 300)

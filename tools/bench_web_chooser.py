@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""The 起名 view's speed targets, measured in headless Chromium on the single-file page from
+file://, printed as naming-bench prints its own: `target NAME MEASURED LIMIT ok|FAIL`.
+  bench_web_chooser.py PAGE_HTML   (tools/bench-web runs it after bench_web.py)
+"""
+import os
+import statistics
+import sys
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+FRAME_MS = 16.7
+RUNS = 7
+
+
+def main():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--window-size=1280,1000") + (("--no-sandbox",) if os.geteuid() == 0 else ()):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    try:
+        driver.get("file://" + os.path.abspath(sys.argv[1]) + "#choose")
+        wait = WebDriverWait(driver, 60, poll_frequency=0.01)
+        wait.until(lambda d: d.execute_script("return document.getElementById('view-choose').dataset.ready === 'true'"))
+        # One search: from the choice's last input to the first page of rows drawn; and the
+        # worker's own time to find and sort every name.
+        search = """
+            const [surname, chars, done] = [arguments[0], arguments[1], arguments[arguments.length - 1]];
+            const root = document.getElementById('view-choose');
+            root.querySelector(`[name="c-chars"][value="${chars}"]`).checked = true;
+            performance.clearMarks('vuvuvive-chooser-first-rows');
+            const field = root.querySelector('[name="c-surname"]');
+            field.value = surname;
+            const started = performance.now();
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, data: surname}));
+            const check = () => {
+              const mark = performance.getEntriesByName('vuvuvive-chooser-first-rows')[0];
+              if (!mark) return requestAnimationFrame(check);
+              const count = root.querySelector('[name="c-count"]');
+              // The frame after the rows went in: they are painted then.
+              requestAnimationFrame(() => done([mark.startTime - started, Number(count.dataset.took)]));
+            };
+            check();"""
+        found, shown = [], []
+        for i in range(RUNS):
+            # Another surname between runs, so that each run is a new search.
+            driver.execute_async_script(search, "李", "common")
+            first, took = driver.execute_async_script(search, "孙", "common")
+            shown.append(first)
+            found.append(took)
+        # Scrolling to the last of 1,454,803 rows: from the scroll's event in its frame to that row
+        # drawn, which must be in the same frame: a row that waits for a later one counts the wait.
+        scroll = """
+            const done = arguments[arguments.length - 1];
+            const box = document.querySelector('[name="c-table"]');
+            const count = Number(document.querySelector('[name="c-count"]').dataset.count);
+            box.scrollTop = 0;
+            requestAnimationFrame(() => requestAnimationFrame(() => {
+              let started = 0;
+              box.addEventListener('scroll', () => { started = performance.now(); }, {once: true, capture: true});
+              box.addEventListener('scroll', () => {
+                const check = () => {
+                  if (box.dataset.drawn === String(count - 1)) return done(performance.now() - started);
+                  requestAnimationFrame(check);
+                };
+                check();
+              }, {once: true});
+              box.scrollTop = box.scrollHeight;
+            }));"""
+        scrolled = [driver.execute_async_script(scroll) for _ in range(RUNS)]
+        # A key into the surname while the search of every name (ten million) runs: its
+        # description is written in the key's own handler.
+        typing = """
+            const done = arguments[arguments.length - 1];
+            const root = document.getElementById('view-choose');
+            root.querySelector('[name="c-chars"][value="all"]').checked = true;
+            const field = root.querySelector('[name="c-surname"]');
+            field.value = '孙';
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, data: '孙'}));
+            setTimeout(() => {
+              const info = root.querySelector('[name="c-surname-info"]');
+              const started = performance.now();
+              field.value = '李';
+              field.dispatchEvent(new InputEvent('input', {bubbles: true, data: '李'}));
+              const took = performance.now() - started;
+              const searching = root.dataset.searching === 'true';
+              requestAnimationFrame(() => done([took, info.textContent, searching]));
+            }, 50);"""
+        keys = []
+        for _ in range(RUNS):
+            took, info, searching = driver.execute_async_script(typing)
+            assert info.startswith("李(") and searching, (info, searching)
+            keys.append(took)
+            wait.until(lambda d: d.execute_script(
+                "return document.querySelector('[name=\"c-count\"]').dataset.state === 'done'"))
+    finally:
+        driver.quit()
+
+    def verdict(name, values, limit):
+        measured = statistics.median(values)
+        print(f"target {name} {measured:.3g} <={limit:g} {'ok' if measured <= limit else 'FAIL'}")
+        return measured <= limit
+
+    results = [
+        verdict("chooser_all_common_found_ms", found, 400),
+        verdict("chooser_first_100_shown_ms", shown, 100),
+        verdict("chooser_scroll_to_last_ms", scrolled, FRAME_MS),
+        verdict("chooser_key_while_searching_ms", keys, FRAME_MS),
+    ]
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,38 @@
+// Starts the 起名 view once the page has its script: a module of its own for the chosen names'
+// analyses, a worker for the searches, and the tab chosen by the address (#choose opens 起名,
+// as the desktop entry does). Under the 测名 view's analysis it draws the same grids.
+"use strict";
+
+(function () {
+  const root = document.getElementById("view-choose");
+  const tab = document.querySelector('[name="view-choose"]');
+  const judgeTab = document.querySelector('[name="view-judge"]');
+  const showHash = () => (location.hash === "#choose" ? tab : judgeTab).click();
+  window.addEventListener("hashchange", showHash);
+  tab.addEventListener("click", () => { if (location.hash !== "#choose") history.replaceState(null, "", "#choose"); });
+  judgeTab.addEventListener("click", () => { if (location.hash === "#choose") history.replaceState(null, "", "#"); });
+  showHash();
+
+  EngineSource.wasm().then(async (wasm) => {
+    const module = await createNamingModule({ wasmBinary: wasm.slice() });
+    const details = new ChooserEngine(module);
+    let view = null;
+    const bridge = new ChooserBridge(wasm, (answer) => view && view.found(answer));
+    view = new ChooserView(root, details, new NamingEngine(module), bridge);
+    window.vuvuviveChooser = view; // for the browser tests and the bench
+    root.dataset.ready = "true";
+
+    // The 测名 view: after 查询, the grids of the whole name its fields hold.
+    const judge = document.querySelector("form.judge");
+    const drawing = document.createElement("div");
+    drawing.className = "drawing judge-drawing";
+    drawing.setAttribute("name", "judge-drawing");
+    document.querySelector('[name="result"]').after(drawing);
+    judge.addEventListener("submit", () => {
+      const field = (name) => document.querySelector(`[name="${name}"]`);
+      const name = field("surname").value + field("given1").value + (field("double").checked ? field("given2").value : "");
+      const found = details.details(name);
+      drawing.replaceChildren(...(found ? [drawGrids(found)] : []));
+    });
+  }, (error) => { root.querySelector('[name="c-count"]').textContent = "无法载入取名引擎：" + error; });
+})();

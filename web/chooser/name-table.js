@@ -1,0 +1,151 @@
+// The chooser's results: a table that scrolls through every name found, however many, with only
+// the rows on screen in the page. Rows come from the bridge a page at a time; a row not yet here
+// shows its place and fills in when its page arrives.
+"use strict";
+
+// A row's height in pixels: the style sheet's --row-height, taller on a phone's two lines.
+function tableRowHeight(box) {
+  return parseFloat(getComputedStyle(box).getPropertyValue("--row-height")) || 40;
+}
+// Browsers cap an element's height (Chromium near 33 million pixels): past this the scroll
+// position maps onto the rows in proportion.
+const TABLE_MAX_HEIGHT = 8000000;
+const GRID_KEYS = [["heaven", "天"], ["person", "人"], ["earth", "地"], ["total", "总"], ["outer", "外"]];
+const LUCK_CLASS = { "大吉": "luck-great", "次吉": "luck-fair", "险灾": "luck-bad" };
+
+class NameTable {
+  // box: the scrolling element; onChoose(row) when a row is chosen; onStar(row) on its ★;
+  // isStarred(name).
+  constructor(box, { onChoose, onStar, isStarred }) {
+    this.box = box;
+    this.onChoose = onChoose;
+    this.onStar = onStar;
+    this.isStarred = isStarred;
+    this.count = 0;
+    this.bridge = null;
+    this.spacer = document.createElement("div");
+    this.spacer.className = "table-spacer";
+    this.body = document.createElement("div");
+    this.body.className = "table-rows";
+    this.body.setAttribute("role", "rowgroup");
+    box.append(this.spacer, this.body);
+    this.rowHeight = tableRowHeight(box);
+    box.addEventListener("scroll", () => this.draw(), { passive: true });
+    new ResizeObserver(() => {
+      this.rowHeight = tableRowHeight(box);
+      this.spacer.style.height = Math.min(this.count * this.rowHeight, TABLE_MAX_HEIGHT) + "px";
+      this.draw();
+    }).observe(box);
+    this.body.addEventListener("click", (event) => {
+      const element = event.target.closest("[data-index]");
+      if (!element) return;
+      const row = this.bridge && this.bridge.row(Number(element.dataset.index));
+      if (!row) return;
+      if (event.target.closest("[data-star]")) this.onStar(row);
+      else this.onChoose(row);
+    });
+    this.body.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" && event.key !== " ") return;
+      const element = event.target.closest("[data-index]");
+      if (!element || event.target.closest("[data-star]")) return;
+      event.preventDefault();
+      const row = this.bridge.row(Number(element.dataset.index));
+      if (row) this.onChoose(row);
+    });
+  }
+
+  show(bridge, count) {
+    this.bridge = bridge;
+    this.count = count;
+    this.spacer.style.height = Math.min(count * this.rowHeight, TABLE_MAX_HEIGHT) + "px";
+    this.box.scrollTop = 0;
+    this.firstShown = false;
+    // The last page too, before it is needed: a jump to the end then draws at once.
+    if (count > 0) bridge.page(Math.floor((count - 1) / ROWS_PER_PAGE));
+    this.draw();
+  }
+
+  // The first row on screen and how far it sits above the top.
+  firstRow() {
+    const visible = Math.ceil(this.box.clientHeight / this.rowHeight);
+    const full = this.count * this.rowHeight;
+    if (full <= TABLE_MAX_HEIGHT) {
+      return { index: Math.floor(this.box.scrollTop / this.rowHeight), offset: this.box.scrollTop % this.rowHeight };
+    }
+    const range = TABLE_MAX_HEIGHT - this.box.clientHeight;
+    const share = range > 0 ? Math.min(1, this.box.scrollTop / range) : 0;
+    return { index: Math.round(share * Math.max(0, this.count - visible)), offset: 0 };
+  }
+
+  draw() {
+    const { index, offset } = this.firstRow();
+    const visible = Math.ceil(this.box.clientHeight / this.rowHeight) + 1;
+    const end = Math.min(this.count, index + visible);
+    this.body.style.transform = `translateY(${this.box.scrollTop - offset}px)`;
+    const wanted = new Set();
+    for (let i = index; i < end; ++i) wanted.add(Math.floor(i / ROWS_PER_PAGE));
+    for (const page of wanted) {
+      if (this.bridge && !this.bridge.loaded.has(page)) {
+        this.bridge.page(page).then((rows) => { if (rows) this.draw(); });
+      }
+    }
+    const elements = [];
+    for (let i = index; i < end; ++i) elements.push(this.rowElement(i, this.bridge && this.bridge.row(i)));
+    this.body.replaceChildren(...elements);
+    // For the bench: when the first page of a search is on screen, and which rows are drawn.
+    if (!this.firstShown && this.count > 0 && this.bridge.row(0) && index === 0) {
+      this.firstShown = true;
+      performance.mark("vuvuvive-chooser-first-rows");
+    }
+    this.box.dataset.drawn = end > index && this.bridge && this.bridge.row(end - 1) ? String(end - 1) : "";
+  }
+
+  rowElement(index, row) {
+    const element = document.createElement("div");
+    element.className = "table-row";
+    element.setAttribute("role", "row");
+    element.dataset.index = String(index);
+    element.style.height = this.rowHeight + "px";
+    if (!row) {
+      element.classList.add("loading");
+      element.textContent = (index + 1).toLocaleString("en-US");
+      return element;
+    }
+    element.dataset.name = row.name;
+    element.tabIndex = 0;
+    const cell = (className, text) => {
+      const span = document.createElement("span");
+      span.className = className;
+      span.setAttribute("role", "cell");
+      span.textContent = text;
+      return span;
+    };
+    const star = document.createElement("button");
+    star.type = "button";
+    star.className = "star";
+    star.dataset.star = row.name;
+    const starred = this.isStarred(row.name);
+    star.textContent = starred ? "★" : "☆";
+    star.setAttribute("aria-pressed", String(starred));
+    star.setAttribute("aria-label", (starred ? "已收藏 " : "收藏 ") + row.name);
+    element.append(
+      star,
+      cell("c-name", row.name),
+      cell("c-pinyin", row.pinyin.join(" ")),
+      cell("c-strokes", row.strokes.join("·")));
+    for (const [key, label] of GRID_KEYS) {
+      const grid = cell("c-grid", "");
+      if (row[key] !== null) {
+        grid.textContent = row[key] + " " + row[key + "_luck"];
+        grid.classList.add(LUCK_CLASS[row[key + "_luck"]] || "luck");
+        grid.title = label + "格";
+        grid.dataset.label = label;
+      }
+      element.append(grid);
+    }
+    element.append(
+      cell("c-elements", row.elements.join("")),
+      cell("c-rank", row.common_rank.map((rank) => rank === null ? "—" : rank).join("·")));
+    return element;
+  }
+}
