@@ -1,5 +1,6 @@
 #include "NameChoice.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "CompoundSurnames.h"
@@ -64,11 +65,83 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
 
 } // namespace
 
+namespace {
+
+// The works of the built-in lines, in their order, GBK.
+const std::vector<std::string_view>& Works()
+{
+    static const std::vector<std::string_view> works = [] {
+        std::vector<std::string_view> list;
+        ForEachPoemLine(PoetryLinesText(), [&](const PoemLine& l) {
+            if (list.empty() || list.back() != l.work)
+                list.push_back(l.work);
+        });
+        return list;
+    }();
+    return works;
+}
+
+// The lines of the works named in `utf8` (commas, full-width commas and blanks between), in the
+// order they are named; each work once.
+std::optional<ChoiceError> FromWorks(const std::string& utf8, std::vector<PoemLine>& lines)
+{
+    std::optional<std::string> gbk = Utf8ToGbk(utf8);
+    if (!gbk)
+        return ChoiceError{"--from", Quoted(utf8) + " is not text that GBK holds"};
+    std::vector<std::string> named;
+    std::string word;
+    auto close = [&] {
+        if (!word.empty())
+            named.push_back(word);
+        word.clear();
+    };
+    for (std::size_t i = 0; i < gbk->size(); ++i) {
+        unsigned char c = static_cast<unsigned char>((*gbk)[i]);
+        if (c == ',' || c == ' ') {
+            close();
+        } else if (c >= 0x81 && i + 1 < gbk->size()) {
+            if (gbk->compare(i, 2, "，") == 0)
+                close();
+            else
+                word += gbk->substr(i, 2);
+            ++i;
+        } else {
+            word += static_cast<char>(c);
+        }
+    }
+    close();
+    std::string all;
+    for (std::string_view w : Works())
+        all += (all.empty() ? "" : ", ") + GbkToUtf8(std::string(w));
+    if (named.empty())
+        return ChoiceError{"--from", "needs works: " + all};
+    std::vector<std::string> taken;
+    for (const std::string& w : named) {
+        if (std::find(Works().begin(), Works().end(), w) == Works().end())
+            return ChoiceError{"--from", Quoted(GbkToUtf8(w)) + " is not one of " + all};
+        if (std::find(taken.begin(), taken.end(), w) != taken.end())
+            continue;
+        taken.push_back(w);
+        ForEachPoemLine(PoetryLinesText(), [&](const PoemLine& l) {
+            if (l.work == w)
+                lines.push_back(l);
+        });
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const CharacterIndex& index, ChosenQuery& chosen)
 {
     NameQuery& query = chosen.m_query;
     query = NameQuery{};
     chosen.m_texts.clear();
+    chosen.m_lines.clear();
+    chosen.m_fromWorks = !choice.from.empty();
+    if (chosen.m_fromWorks)
+        if (std::optional<ChoiceError> error = FromWorks(choice.from, chosen.m_lines))
+            return error;
     query.doubleName = choice.doubleName;
     query.commonOnly = choice.commonOnly;
     query.girl = choice.girl;

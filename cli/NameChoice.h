@@ -25,6 +25,7 @@ struct NameChoice {
     bool variedTones = false;            // the sound and 三才 filters of NameQuery
     EndTone endTone = EndTone::Any;
     bool sancai = false;
+    std::string from; // works to draw the names from, UTF-8, commas and blanks between; empty: none
 };
 
 // Why a choice cannot be searched. `field` names what the message is about, as names' options
@@ -46,12 +47,16 @@ public:
     ChosenQuery& operator=(const ChosenQuery&) = delete;
 
     const NameQuery& Query() const { return m_query; }
+    // The lines of the works chosen to draw names from, in the works' order; nullptr when none.
+    const std::vector<PoemLine>* Sources() const { return m_fromWorks ? &m_lines : nullptr; }
 
 private:
     friend std::optional<ChoiceError> ChooseQuery(const NameChoice&, const CharacterIndex&, ChosenQuery&);
 
     NameQuery m_query;
     std::vector<std::string> m_texts;
+    bool m_fromWorks = false;
+    std::vector<PoemLine> m_lines;
 };
 
 // Fills `chosen` from `choice`; the error when the choice cannot be searched (`chosen` is then

@@ -57,6 +57,18 @@ const Column kColumns[] = {
 };
 constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
 
+// After those, in the rows of names drawn from the classics.
+const Column kSourceColumns[] = {
+    {"出处", "source_line"},   {"出处作品", "source_work"}, {"篇名", "source_title"},
+    {"作者", "source_author"}, {"出处数", "source_count"},
+};
+constexpr std::size_t kSourceColumnCount = sizeof kSourceColumns / sizeof kSourceColumns[0];
+
+const Column& ColumnAt(std::size_t column)
+{
+    return column < kColumnCount ? kColumns[column] : kSourceColumns[column - kColumnCount];
+}
+
 // Receives the fields of one row in column order; a field is one value or a list of values,
 // and a value may be absent (JSON null, an empty TSV field).
 class RowSink {
@@ -72,7 +84,7 @@ public:
     virtual void Absent() = 0;
 };
 
-void WriteRow(RowSink& sink, const FullName& fullName)
+void WriteRow(RowSink& sink, const FullName& fullName, const PoemLine* source, std::size_t sourceCount)
 {
     std::size_t length = fullName.Length();
     const DictionaryEntry* name[4] = {};
@@ -175,6 +187,19 @@ void WriteRow(RowSink& sink, const FullName& fullName)
         }
     }
     sink.EndList();
+    if (!source)
+        return;
+    for (std::string_view text : {source->line, source->work, source->title}) {
+        sink.Field(column++);
+        sink.Text(text);
+    }
+    sink.Field(column++);
+    if (source->author.empty())
+        sink.Absent();
+    else
+        sink.Text(source->author);
+    sink.Field(column++);
+    sink.Number(static_cast<int>(sourceCount));
 }
 
 void AppendNumber(std::string& out, int n)
@@ -213,7 +238,7 @@ public:
     void Field(std::size_t column) override
     {
         m_out += column > 0 ? ", " : "{";
-        Text(kColumns[column].jsonKey);
+        Text(ColumnAt(column).jsonKey);
         m_out += ": ";
     }
     void BeginList() override { m_out += '['; }
@@ -256,15 +281,16 @@ private:
 
 } // namespace
 
-NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk) : m_out(out), m_format(format), m_gbk(gbk)
+NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced)
+    : m_out(out), m_format(format), m_gbk(gbk), m_sourced(sourced)
 {
     if (m_format == RowFormat::Json) {
         m_pending += '[';
         return;
     }
-    for (std::size_t c = 0; c < kColumnCount; ++c) {
+    for (std::size_t c = 0; c < kColumnCount + (m_sourced ? kSourceColumnCount : 0); ++c) {
         m_pending += c > 0 ? "\t" : "";
-        m_pending += kColumns[c].tsvName;
+        m_pending += ColumnAt(c).tsvName;
     }
     m_pending += '\n';
 }
@@ -278,16 +304,23 @@ void NameRowWriter::Write(const DictionaryEntry& surname, const DictionaryEntry&
     Write(name);
 }
 
-void NameRowWriter::Write(const FullName& name)
+void NameRowWriter::Write(const FullName& name) { WriteOne(name, nullptr, 0); }
+
+void NameRowWriter::Write(const FullName& name, const PoemLine& line, std::size_t lineCount)
+{
+    WriteOne(name, &line, lineCount);
+}
+
+void NameRowWriter::WriteOne(const FullName& name, const PoemLine* source, std::size_t sourceCount)
 {
     if (m_format == RowFormat::Tsv) {
         TsvSink sink(m_pending);
-        WriteRow(sink, name);
+        WriteRow(sink, name, source, sourceCount);
         m_pending += '\n';
     } else {
         m_pending += m_first ? "\n" : ",\n";
         JsonSink sink(m_pending);
-        WriteRow(sink, name);
+        WriteRow(sink, name, source, sourceCount);
         m_pending += '}';
     }
     m_first = false;

@@ -7,6 +7,7 @@
 
 #include "CharacterIndex.h"
 #include "FullName.h"
+#include "PoetryLines.h"
 #include "Utf8Output.h"
 
 namespace vuvu {
@@ -15,23 +16,29 @@ enum class RowFormat { Tsv, Json };
 
 class NameRowWriter {
 public:
-    NameRowWriter(std::ostream& out, RowFormat format, bool gbk);
+    // Rows of names drawn from the classics (`sourced`) have five more fields: the line, its
+    // work, title and author, and how many lines give the name.
+    NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced = false);
     NameRowWriter(const NameRowWriter&) = delete;
     NameRowWriter& operator=(const NameRowWriter&) = delete;
 
     // given2 is nullptr for a single name.
     void Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2);
     void Write(const FullName& name);
+    // A row of a sourced writer: `line` is the first line that gives the name.
+    void Write(const FullName& name, const PoemLine& line, std::size_t lineCount);
     // Closes the JSON array and writes what is left; nothing may be written after it.
     // False when the output could not take every row.
     bool Finish();
 
 private:
+    void WriteOne(const FullName& name, const PoemLine* source, std::size_t sourceCount);
     void Flush();
 
     std::ostream& m_out;
     RowFormat m_format;
     bool m_gbk;
+    bool m_sourced;
     bool m_first = true;
     std::string m_pending; // GBK
     std::string m_converted;

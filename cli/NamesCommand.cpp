@@ -40,7 +40,8 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             continue;
         }
         bool takesValue = option == "--first" || option == "--second" || option == "--chars" || option == "--element" ||
-                          option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth";
+                          option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth" ||
+                          option == "--from";
         bool endLevel = option == "--end-level", endOblique = option == "--end-oblique";
         bool isFlag = option == "--single" || option == "--girl" || option == "--gbk" || option == "--varied-tones" ||
                       endLevel || endOblique || option == "--sancai" || option == "--all-words";
@@ -66,12 +67,16 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             return Fail(
                 err,
                 "unknown option " + Quoted(arguments.Take()) +
-                    " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, "
+                    " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, --from, "
                     "--all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");
-        if (option == "--first")
+        if (option == "--from") {
+            if (value->empty())
+                return Fail(err, "--from needs works");
+            o.choice.from = *value;
+        } else if (option == "--first")
             o.choice.first = *value;
         else if (option == "--second")
             o.choice.second = *value;
@@ -131,14 +136,23 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
     if (std::string note = NoNameNote(query, options.choice.surname); !note.empty())
         err << "naming-cli: names: " << note << "\n";
 
-    NameRowWriter rows(out, options.format, options.gbk);
+    const std::vector<PoemLine>* sources = chosen.Sources();
+    NameRowWriter rows(out, options.format, options.gbk, sources != nullptr);
     FullName full;
     full.surname[0] = query.surname;
     full.surname[1] = query.surname2;
-    for (const FoundName& name : FindNames(index, query)) {
-        full.given[0] = name.given1;
-        full.given[1] = name.given2;
-        rows.Write(full);
+    if (sources) {
+        for (const SourcedName& name : FindSourcedNames(index, query, *sources)) {
+            full.given[0] = name.name.given1;
+            full.given[1] = name.name.given2;
+            rows.Write(full, (*sources)[name.line], name.lineCount);
+        }
+    } else {
+        for (const FoundName& name : FindNames(index, query)) {
+            full.given[0] = name.given1;
+            full.given[1] = name.given2;
+            rows.Write(full);
+        }
     }
     if (!rows.Finish()) {
         err << "naming-cli: names: the rows could not be written\n";

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 #include "FullName.h"
@@ -328,6 +329,89 @@ std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& q
     if (!query.doubleName || query.first || query.second)
         return FindWithOneChosen(query, chosen);
     return PairSearch(query, chosen).Find(query.limit);
+}
+
+std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const NameQuery& query,
+                                          const std::vector<PoemLine>& lines)
+{
+    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes ||
+        (query.surname2 && (query.surname2->strokes < 1 || query.surname2->strokes > kMaxStrokes)))
+        return {};
+    const std::vector<DictionaryEntry>& entries = index.Entries();
+    auto placeOf = [&](const DictionaryEntry* e) { return static_cast<std::uint32_t>(e - entries.data()); };
+    std::vector<char> chosen(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        chosen[i] = IsChosen(query, entries[i]);
+    auto fits = [](const DictionaryEntry* e) { return e->strokes >= 1 && e->strokes <= kMaxStrokes; };
+
+    // Each name once, keyed by its characters' places, with its first line and its lines.
+    struct Lines {
+        std::size_t first, count, last;
+    };
+    std::unordered_map<std::uint64_t, Lines> found;
+    auto add = [&](const DictionaryEntry* a, const DictionaryEntry* b, std::size_t line) {
+        std::uint64_t key = std::uint64_t{placeOf(a)} << 32 | (b ? placeOf(b) + 1 : 0);
+        auto [at, added] = found.try_emplace(key, Lines{line, 1, line});
+        if (!added && at->second.last != line) {
+            ++at->second.count;
+            at->second.last = line;
+        }
+    };
+    std::vector<const DictionaryEntry*> characters;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        characters.clear();
+        std::string_view text = lines[k].line;
+        for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+            if (const DictionaryEntry* e = index.Find(text.substr(i, 2)); e && fits(e))
+                characters.push_back(e);
+        for (std::size_t i = 0; i < characters.size(); ++i) {
+            const DictionaryEntry* a = characters[i];
+            if (!query.doubleName) {
+                if (chosen[placeOf(a)])
+                    add(a, nullptr, k);
+                continue;
+            }
+            for (std::size_t j = i + 1; j < characters.size(); ++j) {
+                const DictionaryEntry* b = characters[j];
+                bool takes = query.first    ? a == query.first && chosen[placeOf(b)]
+                             : query.second ? b == query.second && chosen[placeOf(a)]
+                                            : chosen[placeOf(a)] && chosen[placeOf(b)];
+                if (takes)
+                    add(a, b, k);
+            }
+        }
+    }
+
+    // The order of FindNames, on the chosen characters alone.
+    using Rank = std::pair<int, std::pair<unsigned char, unsigned char>>;
+    using Key = std::tuple<int, int, int, Rank, Rank, Rank>;
+    std::array<std::array<int, kMaxStrokes + 1>, kMaxStrokes + 1> level{};
+    for (int a = 1; a <= kMaxStrokes; ++a)
+        for (int b = 0; b <= kMaxStrokes; ++b)
+            level[a][b] = query.doubleName == (b > 0) ? LevelOf(query, a, b) : -1;
+    ToneFilter tones(query);
+    std::vector<std::pair<Key, SourcedName>> keyed;
+    for (const auto& [key, where] : found) {
+        const DictionaryEntry* a = &entries[key >> 32];
+        const DictionaryEntry* b = (key & 0xFFFFFFFF) ? &entries[(key & 0xFFFFFFFF) - 1] : nullptr;
+        int l = level[a->strokes][b ? b->strokes : 0];
+        if (l < 0 || (tones.Active() && !tones.Accepts(ToneOf(query, a), b ? ToneOf(query, b) : -1)))
+            continue;
+        const DictionaryEntry* x = a == query.first || !b ? (b ? b : a) : a;
+        const DictionaryEntry* y = b && b != query.second && a != query.first ? b : x;
+        Rank rx{RankOrder(x), GbkOrder(x)}, ry{RankOrder(y), GbkOrder(y)};
+        keyed.push_back(
+            {{-l, -std::min(x->nameUse, y->nameUse), -std::max(x->nameUse, y->nameUse), std::max(rx, ry), rx, ry},
+             {{a, b}, where.first, where.count}});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+    if (query.limit != 0 && keyed.size() > query.limit)
+        keyed.resize(query.limit);
+    std::vector<SourcedName> names;
+    names.reserve(keyed.size());
+    for (const auto& [key, name] : keyed)
+        names.push_back(name);
+    return names;
 }
 
 } // namespace vuvu

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "PoetryLines.h"
 #include "ToneReadings.h"
 
 namespace vuvu {
@@ -46,5 +47,19 @@ struct FoundName {
 };
 
 std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query);
+
+// A name drawn from the lines of the classics, with where it comes from.
+struct SourcedName {
+    FoundName name;
+    std::size_t line;      // the first line that gives it, by its place among the lines searched
+    std::size_t lineCount; // how many of the lines give it
+};
+
+// The names that FindNames would list, in its order, among those that `lines` give: a
+// two-character given name is two characters of one line in the line's order (not necessarily
+// next to each other; one character twice where it stands twice), a one-character name any
+// character of a line. A fixed character must stand in the line too.
+std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const NameQuery& query,
+                                          const std::vector<PoemLine>& lines);
 
 } // namespace vuvu

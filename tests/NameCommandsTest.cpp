@@ -272,6 +272,11 @@ TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
         {"孙", "--format", "csv"},
         {"孙", "--girl=yes"},
         {"孙", "--all-words=no"},
+        {"孙", "--from"},
+        {"孙", "--from", ""},
+        {"孙", "--from", "诗"},
+        {"孙", "--from", ", ，"},
+        {"孙", "--from", "诗经,唐诗"},
         {"孙", "--bogus"},
         {"孙", "\xff"},
     };

@@ -26,6 +26,23 @@ check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)"
 check "--all-words keeps them, marked" "$("$cli" names 孙 --all-words --limit 3 | cut -f1,"$unnamed" | tail -n 1)" "$(printf '孙卿之\t之')"
 check "--all-words keeps the surname's own character" "$("$cli" names 孙 --all-words --first 子 --limit 0 | grep -c $'^孙子孙\t')" "1"
 check "without it, not" "$("$cli" names 孙 --first 子 --limit 0 | grep -c $'^孙子孙\t')" "0"
+# Names from 关雎: with --from 诗经 a name is listed exactly when it passes the grids.
+for surname in 孙 诸葛 李; do
+  "$cli" names "$surname" --from 诗经 --chars all --limit 0 > "$tmp/from"
+  for given in 窈窕 淑女 君子 关雎; do
+    passes=$("$cli" judge "$surname$given" | tail -n 1 | cut -f24)
+    listed=$(grep -c "^$surname$given"$'\t' "$tmp/from")
+    check "$surname$given from 诗经 listed as it passes" "$passes $listed" "$([[ $passes == yes ]] && echo 'yes 1' || echo 'no 0')"
+  done
+done
+"$cli" names 诸葛 --from 诗经 --chars all --limit 0 > "$tmp/from"
+source=$(head -n 1 "$tmp/from" | tr '\t' '\n' | grep -nx '出处' | cut -d: -f1)
+check "the source columns after 不宜字" "$source" "$((unnamed + 1))"
+check "诸葛窈窕 from 关雎" "$(grep $'^诸葛窈窕\t' "$tmp/from" | cut -f"$source"-$((source + 2)))" "$(printf '窈窕淑女\t诗经\t关雎')"
+check "--from json keys" "$("$cli" names 孙 --from 诗经,楚辞 --limit 1 --format json | python3 -c 'import json,sys; r=json.load(sys.stdin)[0]; print(sorted(k for k in r if k.startswith("source")), r["source_line"].find(r["name"][1]) >= 0)')" "['source_author', 'source_count', 'source_line', 'source_title', 'source_work'] True"
+"$cli" names 孙 --from 诗 > /dev/null 2> "$tmp/err"
+check "an unknown work: status 2" "$?" "2"
+check "an unknown work: one line naming the works" "$(cat "$tmp/err")" "naming-cli: names: --from: '诗' is not one of 诗经, 楚辞, 论语, 唐诗三百首, 宋词三百首"
 check "judge marks 者" "$("$cli" judge 孙行者 --format json | python3 -c 'import json,sys; print(json.load(sys.stdin)[0]["unnamed_chars"])')" "['者']"
 "$cli" names 孙 --element 木水 --girl --limit 20 > /dev/null
 check "names with filters" "$?" "0"
