@@ -13,7 +13,18 @@
   judgeTab.addEventListener("click", () => { if (location.hash === "#choose") history.replaceState(null, "", "#"); });
   showHash();
 
-  EngineSource.wasm().then(async (wasm) => {
+  // Behind the 测名 view, the chooser starts once that view is ready, so as not to slow it.
+  const judgeReady = () => new Promise((resolve) => {
+    if (location.hash === "#choose" || document.documentElement.dataset.ready) return resolve();
+    const observer = new MutationObserver(() => {
+      if (!document.documentElement.dataset.ready) return;
+      observer.disconnect();
+      resolve();
+    });
+    observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
+  });
+
+  judgeReady().then(() => EngineSource.wasm()).then(async (wasm) => {
     const module = await createNamingModule({ wasmBinary: wasm.slice() });
     const details = new ChooserEngine(module);
     let view = null;
