@@ -25,6 +25,7 @@ def browser():
     options.add_argument("--headless=new")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")
+    options.add_argument("--disable-dev-shm-usage")  # a container's /dev/shm is often too small
     options.add_argument("--window-size=1280,900")
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 

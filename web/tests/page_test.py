@@ -39,6 +39,7 @@ def browser(width, height=900):
     options.add_argument("--headless=new")
     if os.geteuid() == 0:
         options.add_argument("--no-sandbox")  # the sandbox refuses to run as root
+    options.add_argument("--disable-dev-shm-usage")  # a container's /dev/shm is often too small
     options.add_argument(f"--window-size={width},{height}")
     options.add_argument("--lang=zh-CN")
     options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
