@@ -51,7 +51,7 @@ def main():
             first, took = driver.execute_async_script(search, "孙", "common")
             shown.append(first)
             found.append(took)
-        # Scrolling to the last of 1,454,803 rows: from the scroll's event in its frame to that row
+        # Scrolling to the last of the 1.4 million rows: from the scroll's event in its frame to that row
         # drawn, which must be in the same frame: a row that waits for a later one counts the wait.
         scroll = """
             const done = arguments[arguments.length - 1];

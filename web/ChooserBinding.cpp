@@ -22,6 +22,7 @@ enum ChoiceFlag {
     kGirl = 4,
     kAllCharacters = 8,
     kElementsChosen = 16,
+    kAllWords = 32, // also the characters that no one names a child with, and the surname's own
 };
 
 vuvu::NameList& Names()
@@ -83,6 +84,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
     if (flags & kElementsChosen)
         choice.elements = g_choice[kElements];
     choice.excluded = g_choice[kExcluded];
+    choice.allWords = flags & kAllWords;
     choice.limit = 0;
     if (std::optional<vuvu::ChoiceError> error = Names().Choose(choice))
         return Answer("{\"field\": " + Quote(error->field) + ", \"message\": " + Quote(error->message) + "}");
@@ -110,6 +112,16 @@ EMSCRIPTEN_KEEPALIVE int vuvu_name_details()
         vuvu::DrawGrids((*name)[0]->strokes, (*name)[1]->strokes, doubleName ? (*name)[2]->strokes : 0, doubleName);
     return Answer("{\"row\": " + row + ", \"drawing\": " + vuvu::GridDrawingJson(drawing) +
                   ", \"report\": " + Quote(GbkToUtf8(vuvu::AnalysisReport(*name))) + "}");
+}
+
+// The characters that a search leaves out unless it asks for all words, as one JSON string.
+EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
+{
+    std::string characters;
+    for (const vuvu::DictionaryEntry& entry : vuvu::CharacterIndex::BuiltIn().Entries())
+        if (entry.unnamed)
+            characters += entry.character;
+    return Answer(Quote(GbkToUtf8(characters)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vuvu_chooser_text() { return g_answer.data(); }

@@ -7,7 +7,7 @@
 class ChooserEngine {
   // The texts of a choice, in the order of the module's slots, and its switches.
   static TEXTS = ["surname", "fixed", "elements", "excluded"];
-  static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16 };
+  static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16, allWords: 32 };
 
   constructor(module) {
     this.module = module;
@@ -36,6 +36,7 @@ class ChooserEngine {
     if (choice.girl) flags |= ChooserEngine.FLAGS.girl;
     if (choice.allCharacters) flags |= ChooserEngine.FLAGS.allCharacters;
     if (choice.elements) flags |= ChooserEngine.FLAGS.elementsChosen;
+    if (choice.allWords) flags |= ChooserEngine.FLAGS.allWords;
     this.module._vuvu_choose(flags);
     return JSON.parse(this.answer());
   }
@@ -44,6 +45,12 @@ class ChooserEngine {
   rowsText(start, count) {
     this.module._vuvu_found_rows(start, count);
     return this.answer();
+  }
+
+  // The characters a search leaves out unless it takes all words: those no one names a child with.
+  unnamedCharacters() {
+    this.module._vuvu_unnamed_characters();
+    return JSON.parse(this.answer());
   }
 
   // {row, drawing, report} of a whole name, or null when it is not one.

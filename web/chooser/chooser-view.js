@@ -23,6 +23,9 @@ class ChooserView {
     });
     this.shortlistView = new ShortlistView(root.querySelector(".shortlist"), this.shortlist, (name) => this.choose(name));
     this.shortlist.onChange(() => this.table.draw());
+    const unnamed = details.unnamedCharacters();
+    this.control("c-exclude-note").textContent =
+      `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字：${unnamed}`;
     this.wire();
     this.search();
   }
@@ -55,6 +58,7 @@ class ChooserView {
       allCharacters: checked("c-chars") === "all",
       elements: Array.from(this.root.querySelectorAll('[name="c-element"]:checked')).map((e) => e.value).join(""),
       excluded: value("c-exclude"),
+      allWords: this.control("c-all-words").checked,
     };
   }
 

@@ -31,6 +31,7 @@ CASES = [
     ({"surname": "王", "fixed": "明", "place": "second", "chars": "all"}, ["王", "--second", "明", "--chars", "all"]),
     ({"surname": "孙", "elements": "金", "sex": "girl", "exclude": "一子"},
      ["孙", "--element", "金", "--girl", "--exclude", "一子"]),
+    ({"surname": "孙", "length": "single", "allWords": True}, ["孙", "--single", "--all-words"]),
     ({"surname": "张", "length": "single", "chars": "all", "elements": "金"},
      ["张", "--single", "--chars", "all", "--element", "金"]),
 ]
@@ -114,6 +115,8 @@ class ChooserPage(unittest.TestCase):
             place.send_keys("名的第二个字" if settings.get("place") == "second" else "名的第一个字")
         if self.control("c-fixed").is_enabled():
             self.type_into("c-fixed", settings.get("fixed", ""))
+        if self.control("c-all-words").is_selected() != settings.get("allWords", False):
+            self.control("c-all-words").click()
         self.type_into("c-exclude", settings.get("exclude", ""))
         self.type_into("c-surname", settings["surname"])
         return self.wait_found()
@@ -134,6 +137,16 @@ class ChooserPage(unittest.TestCase):
                 rows = lambda d: [e.get_attribute("data-name") for e in d.find_elements(By.CSS_SELECTOR, ".table-row[data-name]")]
                 shown = self.wait(lambda d: rows(d) or None) if first else rows(self.driver)
                 self.assertEqual(shown, [r["name"] for r in names(args, len(shown))] if shown else [])
+
+    def test_the_characters_left_out_are_named_beside_the_field(self):
+        note = self.control("c-exclude-note").text
+        self.assertIn("姓本身的字", note)
+        left_out = note.split("：", 1)[1]
+        self.assertGreater(len(left_out), 0)
+        # None of them is chosen unless all words are asked for.
+        self.choose({"surname": "孙", "length": "single", "chars": "all"})
+        shown = set(r["name"][1] for r in self.page_rows(200))
+        self.assertEqual(shown & set(left_out), set())
 
     def test_refusals_are_shown_beside_their_field(self):
         self.choose({"surname": "龍"})
