@@ -18,7 +18,8 @@ RUNS = 7
 def main():
     options = webdriver.ChromeOptions()
     options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--window-size=1280,1000") + (("--no-sandbox",) if os.geteuid() == 0 else ()):
+    for argument in ("--headless=new", "--disable-dev-shm-usage", "--window-size=1280,1000") + (
+            ("--no-sandbox",) if os.geteuid() == 0 else ()):
         options.add_argument(argument)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:

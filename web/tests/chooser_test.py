@@ -60,7 +60,10 @@ class ChooserPage(unittest.TestCase):
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp()
         options = webdriver.ChromeOptions()
-        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu", "--lang=zh-CN", "--window-size=1280,1000"):
+        options.binary_location = "/usr/bin/chromium"
+        # (a container's /dev/shm is often too small; the sandbox refuses to run as root)
+        for argument in ("--headless=new", "--disable-dev-shm-usage", "--lang=zh-CN", "--window-size=1280,1000") + (
+                ("--no-sandbox",) if os.geteuid() == 0 else ()):
             options.add_argument(argument)
         cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         cls.driver.execute_cdp_cmd("Network.enable", {})
