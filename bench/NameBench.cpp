@@ -33,6 +33,20 @@ void BM_NamesAllCommon(benchmark::State& state)
     }
 }
 
+// The same with the sound and 三才 filters on, which split each stroke group by tone.
+void BM_NamesAllCommonFiltered(benchmark::State& state)
+{
+    NameQuery query = SampleQuery(0);
+    query.variedTones = true;
+    query.endTone = EndTone::Level;
+    query.sancai = true;
+    for (auto _ : state) {
+        std::vector<FoundName> names = FindNames(CharacterIndex::BuiltIn(), query);
+        benchmark::DoNotOptimize(names.data());
+        state.counters["names"] = static_cast<double>(names.size());
+    }
+}
+
 void BM_NamesLimit100(benchmark::State& state)
 {
     NameQuery query = SampleQuery(100);
@@ -66,6 +80,7 @@ void BM_NamesFromClassics(benchmark::State& state)
 void RegisterNameBenchmarks()
 {
     benchmark::RegisterBenchmark("names_all_common", BM_NamesAllCommon);
+    benchmark::RegisterBenchmark("names_all_common_filtered", BM_NamesAllCommonFiltered);
     benchmark::RegisterBenchmark("names_limit_100", BM_NamesLimit100);
     benchmark::RegisterBenchmark("names_from_classics", BM_NamesFromClassics);
 }
@@ -73,6 +88,7 @@ void RegisterNameBenchmarks()
 void PrintNameVerdicts(const BenchTimes& ns)
 {
     Verdict("names_all_common_ms", ns("names_all_common") / 1e6, "<=", 200);
+    Verdict("names_all_common_filtered_ms", ns("names_all_common_filtered") / 1e6, "<=", 200);
     Verdict("names_limit_100_ms", ns("names_limit_100") / 1e6, "<=", 20);
     Verdict("names_from_classics_ms", ns("names_from_classics") / 1e6, "<=", 300);
 }

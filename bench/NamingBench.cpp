@@ -8,6 +8,7 @@
 #include "EngineBench.h"
 #include "JudgeBench.h"
 #include "NameBench.h"
+#include "NamesCliBench.h"
 #include "RobustnessBench.h"
 #include "WindowBench.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char** argv)
     CNamingApp app;
     return vuvu::RunNamingBench(argc, argv,
                                 {vuvu::EngineTargets(), vuvu::RobustnessTargets(), vuvu::NameTargets(),
-                                 vuvu::CalendarTargets(), vuvu::WindowTargets(), vuvu::JudgeTargets()});
+                                 vuvu::CalendarTargets(), vuvu::WindowTargets(), vuvu::JudgeTargets(),
+                                 vuvu::NamesCliTargets()});
 }

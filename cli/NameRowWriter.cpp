@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <memory>
 #include <ostream>
 #include <string_view>
 
@@ -17,13 +19,13 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-struct Column {
+struct ColumnName {
     const char* tsvName; // GBK
     const char* jsonKey;
 };
 
 // The first seven are fixed: the name, its stroke counts, the five grids.
-const Column kColumns[] = {
+const ColumnName kColumnNames[] = {
     {"姓名", "name"},
     {"笔画", "strokes"},
     {"天格", "heaven"},
@@ -55,70 +57,46 @@ const Column kColumns[] = {
     {"三才生克", "sancai_relations"},
     {"不宜字", "unnamed_chars"},
 };
-constexpr std::size_t kColumnCount = sizeof kColumns / sizeof kColumns[0];
+constexpr std::size_t kColumnCount = sizeof kColumnNames / sizeof kColumnNames[0];
 
 // After those, in the rows of names drawn from the classics.
-const Column kSourceColumns[] = {
+const ColumnName kSourceColumns[] = {
     {"出处", "source_line"},   {"出处作品", "source_work"}, {"篇名", "source_title"},
     {"作者", "source_author"}, {"出处数", "source_count"},
 };
 constexpr std::size_t kSourceColumnCount = sizeof kSourceColumns / sizeof kSourceColumns[0];
 
-const Column& ColumnAt(std::size_t column)
+const ColumnName& ColumnAt(std::size_t column)
 {
-    return column < kColumnCount ? kColumns[column] : kSourceColumns[column - kColumnCount];
+    return column < kColumnCount ? kColumnNames[column] : kSourceColumns[column - kColumnCount];
 }
 
-// Receives the fields of one row in column order; a field is one value or a list of values,
-// and a value may be absent (JSON null, an empty TSV field).
-class RowSink {
-public:
-    virtual ~RowSink() = default;
-    virtual void Field(std::size_t column) = 0;
-    virtual void BeginList() = 0;
-    virtual void Item(std::size_t index, char tsvSeparator) = 0;
-    virtual void EndList() = 0;
-    virtual void Text(std::string_view gbk) = 0;
-    virtual void Number(int n) = 0;
-    virtual void Bool(bool b) = 0;
-    virtual void Absent() = 0;
-};
+// The grid of columns 2 to 16: the numbers, the luck classes, the tags, five each.
+Grid GridOfColumn(std::size_t column) { return kGrids[(column - 2) % 5]; }
 
-void WriteRow(RowSink& sink, const FullName& fullName, const PoemLine* source, std::size_t sourceCount)
+// A grid's field; 外格 is absent for a name that has none.
+template <typename Value> void GridField(RowSink& sink, const NameJudgement& j, std::size_t column, Value value)
 {
-    std::size_t length = fullName.Length();
-    const DictionaryEntry* name[4] = {};
-    for (std::size_t i = 0; i < length; ++i)
-        name[i] = &fullName.At(i);
-    NameJudgement j = JudgeFullName(fullName);
-    std::size_t column = 0;
-    // A list of one value per character.
-    auto perCharacter = [&](auto value) {
-        sink.Field(column++);
-        sink.BeginList();
-        for (std::size_t i = 0; i < length; ++i) {
-            sink.Item(i, ',');
-            value(*name[i]);
-        }
-        sink.EndList();
-    };
-    // One field per grid; 外格 is absent for a single name.
-    auto perGrid = [&](auto value) {
-        for (Grid grid : kGrids) {
-            sink.Field(column++);
-            if (grid == Grid::Outer && !j.outerGrid)
-                sink.Absent();
-            else
-                value(grid, GridValue(j.grids, grid));
-        }
-    };
+    Grid grid = GridOfColumn(column);
+    if (grid == Grid::Outer && !j.outerGrid)
+        sink.Absent();
+    else
+        value(grid, GridValue(j.grids, grid));
+}
 
-    sink.Field(column++);
-    sink.Text(fullName.Text());
-    perCharacter([&](const DictionaryEntry& c) { sink.Number(c.strokes); });
-    perGrid([&](Grid, int n) { sink.Number(n); });
-    perGrid([&](Grid, int n) { sink.Text(LuckOf(n)); });
-    perGrid([&](Grid grid, int n) {
+void GridNumber(RowSink& sink, const NameJudgement& j, std::size_t column)
+{
+    GridField(sink, j, column, [&](Grid, int n) { sink.Number(n); });
+}
+
+void GridLuck(RowSink& sink, const NameJudgement& j, std::size_t column)
+{
+    GridField(sink, j, column, [&](Grid, int n) { sink.Text(LuckOf(n)); });
+}
+
+void GridTags(RowSink& sink, const NameJudgement& j, std::size_t column)
+{
+    GridField(sink, j, column, [&](Grid grid, int n) {
         // Each tag without the blank that joins it to the next.
         std::string tags = ReportTagsOf(grid, n);
         sink.BeginList();
@@ -130,77 +108,79 @@ void WriteRow(RowSink& sink, const FullName& fullName, const PoemLine* source, s
         }
         sink.EndList();
     });
-    sink.Field(column++);
-    sink.Text(j.calamity);
-    perCharacter([&](const DictionaryEntry& c) { sink.Text(c.element); });
-    perCharacter([&](const DictionaryEntry& c) { sink.Text(c.pinyin); });
-    perCharacter([&](const DictionaryEntry& c) { sink.Bool(c.commonRank > 0); });
-    perCharacter([&](const DictionaryEntry& c) {
-        if (c.commonRank > 0)
-            sink.Number(c.commonRank);
-        else
-            sink.Absent();
-    });
-    sink.Field(column++);
-    sink.Number(j.veryLuckyGrids);
-    sink.Field(column++);
-    sink.Bool(j.passes);
+}
 
-    NameSound sound = SoundOf(fullName);
-    sink.Field(column++);
-    sink.BeginList();
-    for (std::size_t i = 0; i < length; ++i) {
-        sink.Item(i, ',');
-        sink.Text(sound.readings[i]);
-    }
-    sink.EndList();
-    sink.Field(column++);
-    sink.Text(TonePattern(sound));
-    sink.Field(column++);
-    sink.BeginList();
-    std::size_t marks = 0;
-    ForEachSoundMark(sound, [&](const char* mark) {
-        sink.Item(marks++, ' ');
-        sink.Text(mark);
-    });
-    sink.EndList();
+void SancaiRelations(RowSink& sink, const NameJudgement& j, std::size_t)
+{
     Sancai sancai = SancaiOf(j.grids);
-    sink.Field(column++);
-    sink.Text(SancaiText(sancai));
-    sink.Field(column++);
     sink.BeginList();
     sink.Item(0, ',');
     sink.Text(RelationText(sancai.heavenPerson));
     sink.Item(1, ',');
     sink.Text(RelationText(sancai.personEarth));
     sink.EndList();
+}
+
+using Kind = RowColumns::Kind;
+using Facts = CharacterFacts;
+using Judged = NameJudgement;
+
+RowColumns::Column Grids(void (*grids)(RowSink&, const NameJudgement&, std::size_t))
+{
+    return {Kind::Grids, grids, nullptr, nullptr};
+}
+RowColumns::Column Each(void (*each)(RowSink&, const CharacterFacts&))
+{
+    return {Kind::PerCharacter, nullptr, each, nullptr};
+}
+RowColumns::Column Joined(std::string_view (*piece)(const CharacterFacts&))
+{
+    return {Kind::Joined, nullptr, nullptr, piece};
+}
+
+// What each column holds, in the order of kColumnNames.
+const RowColumns::Column kColumns[] = {
+    Joined([](const Facts& c) { return c.entry->character; }),
+    Each([](RowSink& sink, const Facts& c) { sink.Number(c.entry->strokes); }),
+    Grids(GridNumber),
+    Grids(GridNumber),
+    Grids(GridNumber),
+    Grids(GridNumber),
+    Grids(GridNumber),
+    Grids(GridLuck),
+    Grids(GridLuck),
+    Grids(GridLuck),
+    Grids(GridLuck),
+    Grids(GridLuck),
+    Grids(GridTags),
+    Grids(GridTags),
+    Grids(GridTags),
+    Grids(GridTags),
+    Grids(GridTags),
+    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Text(j.calamity); }),
+    Each([](RowSink& sink, const Facts& c) { sink.Text(c.entry->element); }),
+    Each([](RowSink& sink, const Facts& c) { sink.Text(c.entry->pinyin); }),
+    Each([](RowSink& sink, const Facts& c) { sink.Bool(c.entry->commonRank > 0); }),
+    Each([](RowSink& sink, const Facts& c) {
+        if (c.entry->commonRank > 0)
+            sink.Number(c.entry->commonRank);
+        else
+            sink.Absent();
+    }),
+    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Number(j.veryLuckyGrids); }),
+    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Bool(j.passes); }),
+    Each([](RowSink& sink, const Facts& c) { sink.Text(c.reading); }),
+    Joined([](const Facts& c) { return std::string_view(ToneClass(c.syllable.tone)); }),
+    {Kind::Sound, nullptr, nullptr, nullptr},
+    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Text(SancaiText(SancaiOf(j.grids))); }),
+    Grids(SancaiRelations),
     // The given characters that no one names a child with, each once, in name order; the
     // surname is the family's, not chosen.
-    sink.Field(column++);
-    sink.BeginList();
-    std::size_t listed = 0;
-    for (std::size_t i = 0; i < 2; ++i) {
-        const DictionaryEntry* c = fullName.given[i];
-        if (c && c->unnamed && !(i == 1 && c == fullName.given[0])) {
-            sink.Item(listed++, ',');
-            sink.Text(c->character);
-        }
-    }
-    sink.EndList();
-    if (!source)
-        return;
-    for (std::string_view text : {source->line, source->work, source->title}) {
-        sink.Field(column++);
-        sink.Text(text);
-    }
-    sink.Field(column++);
-    if (source->author.empty())
-        sink.Absent();
-    else
-        sink.Text(source->author);
-    sink.Field(column++);
-    sink.Number(static_cast<int>(sourceCount));
-}
+    {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.entry->character); }, nullptr,
+     [](const Facts& c) { return c.entry->unnamed; }},
+};
+static_assert(sizeof kColumns / sizeof kColumns[0] == kColumnCount, "a name and a value for every column");
+const RowColumns kRowColumns = {kColumns, kColumnCount};
 
 void AppendNumber(std::string& out, int n)
 {
@@ -279,20 +259,31 @@ private:
     std::string& m_out;
 };
 
+std::unique_ptr<RowSink> MakeTsvSink(std::string& out) { return std::make_unique<TsvSink>(out); }
+std::unique_ptr<RowSink> MakeJsonSink(std::string& out) { return std::make_unique<JsonSink>(out); }
+
 } // namespace
 
 NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced)
-    : m_out(out), m_format(format), m_gbk(gbk), m_sourced(sourced)
+    : m_out(out), m_format(format), m_gbk(gbk), m_sourced(sourced),
+      m_pieces(kRowColumns, format == RowFormat::Json ? MakeJsonSink : MakeTsvSink, gbk)
 {
+    std::string header;
     if (m_format == RowFormat::Json) {
-        m_pending += '[';
-        return;
+        header += '[';
+    } else {
+        for (std::size_t c = 0; c < kColumnCount + (m_sourced ? kSourceColumnCount : 0); ++c) {
+            header += c > 0 ? "\t" : "";
+            header += ColumnAt(c).tsvName;
+        }
+        header += '\n';
     }
-    for (std::size_t c = 0; c < kColumnCount + (m_sourced ? kSourceColumnCount : 0); ++c) {
-        m_pending += c > 0 ? "\t" : "";
-        m_pending += ColumnAt(c).tsvName;
-    }
-    m_pending += '\n';
+    std::string encoded;
+    if (m_gbk)
+        encoded = header;
+    else
+        m_utf8.Append(encoded, header);
+    Put(encoded);
 }
 
 void NameRowWriter::Write(const DictionaryEntry& surname, const DictionaryEntry& given1, const DictionaryEntry* given2)
@@ -313,25 +304,52 @@ void NameRowWriter::Write(const FullName& name, const PoemLine& line, std::size_
 
 void NameRowWriter::WriteOne(const FullName& name, const PoemLine* source, std::size_t sourceCount)
 {
-    if (m_format == RowFormat::Tsv) {
-        TsvSink sink(m_pending);
-        WriteRow(sink, name, source, sourceCount);
-        m_pending += '\n';
-    } else {
-        m_pending += m_first ? "\n" : ",\n";
-        JsonSink sink(m_pending);
-        WriteRow(sink, name, source, sourceCount);
-        m_pending += '}';
+    // A sourced row's own fields, few rows of them: written through a sink each time.
+    std::string sourced;
+    if (source) {
+        std::string gbk;
+        std::unique_ptr<RowSink> sink = m_format == RowFormat::Json ? MakeJsonSink(gbk) : MakeTsvSink(gbk);
+        std::size_t column = kColumnCount;
+        for (std::string_view text : {source->line, source->work, source->title}) {
+            sink->Field(column++);
+            sink->Text(text);
+        }
+        sink->Field(column++);
+        if (source->author.empty())
+            sink->Absent();
+        else
+            sink->Text(source->author);
+        sink->Field(column++);
+        sink->Number(static_cast<int>(sourceCount));
+        if (m_gbk)
+            sourced = gbk;
+        else
+            m_utf8.Append(sourced, gbk);
     }
+    bool json = m_format == RowFormat::Json;
+    std::string_view before = json ? (m_first ? "\n" : ",\n") : "", after = json ? "}" : "\n";
+    m_rowPieces.clear();
+    std::size_t length = m_pieces.Collect(name, m_rowPieces) + sourced.size();
+    char* at = Room(before.size() + length + after.size() + RowPieces::kSlack);
+    at = std::copy(before.begin(), before.end(), at);
+    for (std::string_view piece : m_rowPieces) {
+        // Most pieces are short: a copy of a fixed length, the slack included, takes no call.
+        if (piece.size() <= RowPieces::kSlack)
+            std::memcpy(at, piece.data(), RowPieces::kSlack);
+        else
+            std::memcpy(at, piece.data(), piece.size());
+        at += piece.size();
+    }
+    at = std::copy(sourced.begin(), sourced.end(), at);
+    at = std::copy(after.begin(), after.end(), at);
+    m_used = static_cast<std::size_t>(at - m_buffer.data());
     m_first = false;
-    if (m_pending.size() >= kFlushSize)
-        Flush();
 }
 
 bool NameRowWriter::Finish()
 {
     if (m_format == RowFormat::Json)
-        m_pending += m_first ? "]\n" : "\n]\n";
+        Put(m_first ? "]\n" : "\n]\n");
     Flush();
     m_out.flush();
     return m_out.good();
@@ -339,14 +357,24 @@ bool NameRowWriter::Finish()
 
 void NameRowWriter::Flush()
 {
-    if (m_gbk) {
-        m_out << m_pending;
-    } else {
-        m_converted.clear();
-        m_utf8.Append(m_converted, m_pending);
-        m_out << m_converted;
+    m_out.write(m_buffer.data(), static_cast<std::streamsize>(m_used));
+    m_used = 0;
+}
+
+char* NameRowWriter::Room(std::size_t length)
+{
+    if (m_used + length > m_buffer.size()) {
+        Flush();
+        if (length > m_buffer.size())
+            m_buffer.resize(std::max(length, kFlushSize));
     }
-    m_pending.clear();
+    return m_buffer.data() + m_used;
+}
+
+void NameRowWriter::Put(std::string_view text)
+{
+    std::memcpy(Room(text.size()), text.data(), text.size());
+    m_used += text.size();
 }
 
 } // namespace vuvu

@@ -1,13 +1,16 @@
 #pragma once
 // The rows of judge and names: one judged name each, as TSV with a header line or as one JSON
-// array of objects with the same fields. Written in GBK and converted to UTF-8 in large pieces,
-// unless the GBK bytes are asked for.
+// array of objects with the same fields, in UTF-8 or GBK, put together from pieces rendered once
+// (RowPieces).
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CharacterIndex.h"
 #include "FullName.h"
 #include "PoetryLines.h"
+#include "RowPieces.h"
 #include "Utf8Output.h"
 
 namespace vuvu {
@@ -34,15 +37,20 @@ public:
 private:
     void WriteOne(const FullName& name, const PoemLine* source, std::size_t sourceCount);
     void Flush();
+    // Room for `length` more bytes after m_used.
+    char* Room(std::size_t length);
+    void Put(std::string_view text);
 
     std::ostream& m_out;
     RowFormat m_format;
     bool m_gbk;
     bool m_sourced;
     bool m_first = true;
-    std::string m_pending; // GBK
-    std::string m_converted;
+    std::string m_buffer; // in the output's encoding; its first m_used bytes are written
+    std::size_t m_used = 0;
+    std::vector<std::string_view> m_rowPieces; // of the row being written
     Utf8Output m_utf8;
+    RowPieces m_pieces;
 };
 
 } // namespace vuvu

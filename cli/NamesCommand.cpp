@@ -148,11 +148,11 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
             rows.Write(full, (*sources)[name.line], name.lineCount);
         }
     } else {
-        for (const FoundName& name : FindNames(index, query)) {
+        ForEachName(index, query, [&](const FoundName& name) {
             full.given[0] = name.given1;
             full.given[1] = name.given2;
             rows.Write(full);
-        }
+        });
     }
     if (!rows.Finish()) {
         err << "naming-cli: names: the rows could not be written\n";

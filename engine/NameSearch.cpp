@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <unordered_map>
@@ -232,10 +233,11 @@ public:
             }
     }
 
-    std::vector<FoundName> Find(std::size_t limit) const
+    // Calls visit(name) for each name in order, a level at a time, so that only one level's keys
+    // are held.
+    template <typename Visit> void Find(std::size_t limit, Visit visit) const
     {
         std::size_t needed = limit == 0 ? std::numeric_limits<std::size_t>::max() : limit;
-        std::vector<FoundName> found;
         std::vector<std::uint64_t> keys;
         for (int level = kLevels - 1; level >= 0 && needed > 0; --level) {
             // The first use group end below which enough names lie, or every chosen character.
@@ -277,17 +279,24 @@ public:
                 keys.resize(take);
             }
             SortKeys(keys, m_groupPairBits + 2 * rb + 1);
-            found.reserve(found.size() + keys.size());
             const std::uint64_t mask = (std::uint64_t{1} << rb) - 1;
             for (std::uint64_t key : keys) {
                 std::uint64_t larger = key >> (rb + 1) & mask, smaller = key & mask;
                 bool firstLarger = (key >> rb & 1) != 0;
-                found.push_back(firstLarger ? FoundName{m_byRank[larger], m_byRank[smaller]}
-                                            : FoundName{m_byRank[smaller], m_byRank[larger]});
+                visit(firstLarger ? FoundName{m_byRank[larger], m_byRank[smaller]}
+                                  : FoundName{m_byRank[smaller], m_byRank[larger]});
             }
             needed -= take;
         }
-        return found;
+    }
+
+    // How many names Find gives for `limit`.
+    std::size_t Count(std::size_t limit) const
+    {
+        std::size_t count = 0;
+        for (int level = 0; level < kLevels; ++level)
+            count += CountBelow(level, m_size);
+        return limit == 0 ? count : std::min(count, limit);
     }
 
 private:
@@ -320,15 +329,44 @@ private:
 
 } // namespace
 
-std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query)
+namespace {
+
+// The search behind ForEachName and FindNames; `expect(n)` is told how many names follow.
+template <typename Expect, typename Visit>
+void Search(const CharacterIndex& index, const NameQuery& query, Expect expect, Visit visit)
 {
     if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes ||
         (query.surname2 && (query.surname2->strokes < 1 || query.surname2->strokes > kMaxStrokes)))
-        return {};
+        return;
     std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
-    if (!query.doubleName || query.first || query.second)
-        return FindWithOneChosen(query, chosen);
-    return PairSearch(query, chosen).Find(query.limit);
+    if (!query.doubleName || query.first || query.second) {
+        std::vector<FoundName> names = FindWithOneChosen(query, chosen);
+        expect(names.size());
+        for (const FoundName& name : names)
+            visit(name);
+        return;
+    }
+    PairSearch search(query, chosen);
+    expect(search.Count(query.limit));
+    search.Find(query.limit, visit);
+}
+
+} // namespace
+
+void ForEachName(const CharacterIndex& index, const NameQuery& query,
+                 const std::function<void(const FoundName&)>& visit)
+{
+    Search(
+        index, query, [](std::size_t) {}, visit);
+}
+
+std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query)
+{
+    std::vector<FoundName> names;
+    Search(
+        index, query, [&](std::size_t count) { names.reserve(count); },
+        [&](const FoundName& name) { names.push_back(name); });
+    return names;
 }
 
 std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const NameQuery& query,

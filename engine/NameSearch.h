@@ -9,6 +9,7 @@
 // A grid depends on stroke counts only, so names are judged once per pair of counts and each
 // passing pair stands for every pair of characters with those counts.
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,11 @@ struct FoundName {
 };
 
 std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& query);
+
+// The same names in the same order, each given to `visit` as it is found: the search holds the
+// keys of one level of 大吉 grids at a time, not the whole list.
+void ForEachName(const CharacterIndex& index, const NameQuery& query,
+                 const std::function<void(const FoundName&)>& visit);
 
 // A name drawn from the lines of the classics, with where it comes from.
 struct SourcedName {

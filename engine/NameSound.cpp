@@ -49,23 +49,30 @@ std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadin
     return reading.empty() ? UsualReading(name.At(i), tones) : reading;
 }
 
-NameSound SoundOf(const FullName& name, const ToneReadings& tones)
+void MarkSound(NameSound& sound, bool doubleName)
 {
-    NameSound sound;
-    sound.length = name.Length();
     int tone[4] = {};
-    for (std::size_t i = 0; i < sound.length; ++i) {
-        sound.readings[i] = ReadingAt(name, i, tones);
-        sound.syllables[i] = ParseSyllable(sound.readings[i]);
+    for (std::size_t i = 0; i < sound.length; ++i)
         tone[i] = sound.syllables[i].tone;
-    }
     sound.sameTone = AllOneTone(tone, sound.length);
-    if (name.DoubleName()) {
+    sound.sameInitial = sound.sameFinal = false;
+    if (doubleName && sound.length >= 2) {
         const Syllable& a = sound.syllables[sound.length - 2];
         const Syllable& b = sound.syllables[sound.length - 1];
         sound.sameInitial = a.initial[0] != '\0' && std::strcmp(a.initial, b.initial) == 0;
         sound.sameFinal = a.final[0] != '\0' && std::strcmp(a.final, b.final) == 0;
     }
+}
+
+NameSound SoundOf(const FullName& name, const ToneReadings& tones)
+{
+    NameSound sound;
+    sound.length = name.Length();
+    for (std::size_t i = 0; i < sound.length; ++i) {
+        sound.readings[i] = ReadingAt(name, i, tones);
+        sound.syllables[i] = ParseSyllable(sound.readings[i]);
+    }
+    MarkSound(sound, name.DoubleName());
     return sound;
 }
 

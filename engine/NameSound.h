@@ -30,6 +30,9 @@ int UsualTone(const DictionaryEntry& entry, const ToneReadings& tones = ToneRead
 // The reading of character i of the name (surname first) as the name is read.
 std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadings& tones = ToneReadings::BuiltIn());
 
+// Sets the marks of `sound` from its syllables; doubleName: its last two are given characters.
+void MarkSound(NameSound& sound, bool doubleName);
+
 NameSound SoundOf(const FullName& name, const ToneReadings& tones = ToneReadings::BuiltIn());
 
 // 平平仄: one 平, 仄 or 轻 (the neutral tone) per character.

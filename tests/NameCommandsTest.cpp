@@ -107,6 +107,71 @@ TEST(JudgeCommand, RowsOfTheReportExamples)
     EXPECT_EQ(rows[2]["外格"], "");
 }
 
+TEST(JudgeCommand, ReadingsTonesSancaiAndCompoundSurnames)
+{
+    Outcome judged =
+        Judge({"孙行者", "李白", "王菲", "张三丰", "单雄信", "欧阳修", "司马光", "诸葛亮", "上官婉儿", "尉迟恭"});
+    EXPECT_EQ(judged.status, 0) << judged.err;
+    std::vector<std::map<std::string, std::string>> rows = Rows(judged.out);
+    ASSERT_EQ(rows.size(), 10u);
+    // clang-format off
+    // A table laid out by hand: one name a line, its columns in the order of the row.
+    const std::vector<std::vector<std::string>> expected = {
+        // 姓名 笔画 天 人 地 总 外 带调拼音 平仄 音律 三才 三才生克
+        {"孙行者", "10,6,10", "11", "16", "16", "26", "11", "sūn,xíng,zhě", "平平仄", "", "木土土", "木克土,比和"},
+        {"李白", "7,5", "8", "12", "6", "12", "", "lǐ,bái", "仄平", "", "金木土", "金克木,木克土"},
+        {"王菲", "5,14", "6", "19", "15", "19", "", "wáng,fēi", "平平", "", "土水土", "土克水,土克水"},
+        {"张三丰", "11,3,18", "12", "14", "21", "32", "19", "zhāng,sān,fēng", "平平平", "同调", "木火木", "木生火,木生火"},
+        {"单雄信", "12,12,9", "13", "24", "21", "33", "10", "shàn,xióng,xìn", "仄平仄", "双声", "火火木", "比和,木生火"},
+        {"欧阳修", "15,17,10", "32", "27", "11", "42", "16", "ōu,yáng,xiū", "平平平", "", "木金木", "金克木,金克木"},
+        {"司马光", "5,10,6", "15", "16", "7", "21", "6", "sī,mǎ,guāng", "平仄平", "", "土土金", "比和,土生金"},
+        {"诸葛亮", "16,15,9", "31", "24", "10", "40", "17", "zhū,gé,liàng", "平平仄", "", "木火水", "木生火,水克火"},
+        {"上官婉儿", "3,8,11,8", "11", "19", "19", "30", "11", "shàng,guān,wǎn,ér", "仄平仄平", "", "木水水", "水生木,比和"},
+        {"尉迟恭", "11,19,10", "30", "29", "11", "40", "12", "yù,chí,gōng", "仄平平", "", "水水木", "比和,水生木"},
+    };
+    // clang-format on
+    const char* columns[] = {"姓名", "笔画",     "天格", "人格", "地格", "总格",
+                             "外格", "带调拼音", "平仄", "音律", "三才", "三才生克"};
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        for (std::size_t c = 0; c < std::size(columns); ++c)
+            EXPECT_EQ(U8(rows[r][columns[c]]), U8(expected[r][c])) << U8(expected[r][0]) << " " << U8(columns[c]);
+
+    Outcome alone = Judge({"欧阳", "欧阳修文章"});
+    EXPECT_EQ(alone.status, 1);
+    EXPECT_EQ(alone.err,
+              U8("naming-cli: judge: name 1: has 2 characters, a compound surname alone; a name is a surname "
+                 "and one or two given characters (欧阳)\n"
+                 "naming-cli: judge: name 2: has 5 characters; a name is a surname and one or two given "
+                 "characters (欧阳修文章)\n"));
+}
+
+// Rows put together from pieces rendered once are the rows of each name judged alone, in both
+// formats and both encodings, for single and compound surnames.
+TEST(NameCommands, RowsOfALongListAreTheRowsOfEachNameAlone)
+{
+    for (const char* surname : {"孙", "欧阳"})
+        for (const char* format : {"tsv", "json"})
+            for (const char* shape : {"--limit=3000", "--single"}) {
+                std::ostringstream out, err;
+                ASSERT_EQ(vuvu::RunNames(U8({surname, shape, "--format", format}), false, out, err), 0) << err.str();
+                std::vector<std::string> lines = SplitLines(out.str(), "\n");
+                bool json = std::string(format) == "json";
+                ASSERT_GT(lines.size(), 100u);
+                std::size_t first = json ? 1 : 1, last = json ? lines.size() - 1 : lines.size();
+                for (std::size_t i = first; i < last; i += 211) {
+                    std::string row = lines[i];
+                    if (json && row.back() == ',')
+                        row.pop_back();
+                    std::string name = row.substr(json ? row.find(": \"") + 3 : 0);
+                    name = name.substr(0, name.find(json ? '"' : '\t'));
+                    Outcome alone = Judge({"--format", format, *Utf8ToGbk(name)});
+                    std::vector<std::string> own = SplitLines(alone.out, "\n");
+                    ASSERT_EQ(own.size(), json ? 3u : 2u) << alone.out;
+                    EXPECT_EQ(row, own[1]) << format;
+                }
+            }
+}
+
 TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
 {
     Outcome judged = Judge({"--format", "json", "孙行者", "孙行"});
