@@ -149,7 +149,7 @@ void RowPieces::MakePlan(const FullName& name)
     if (m_plans.size() >= kKeptPlans)
         m_plans.clear();
     m_current = made.get();
-    m_plans[{plan.surname[0], plan.surname[1], plan.doubleName}] = std::move(made);
+    m_plans[PlanKey{{plan.surname[0], plan.surname[1]}, plan.doubleName}] = std::move(made);
 }
 
 std::size_t RowPieces::HashOf(const DictionaryEntry* entry)
@@ -273,7 +273,7 @@ std::size_t RowPieces::Collect(const FullName& name, std::vector<std::string_vie
 {
     if (!m_current || m_current->surname[0] != name.surname[0] || m_current->surname[1] != name.surname[1] ||
         m_current->doubleName != name.DoubleName()) {
-        auto kept = m_plans.find({name.surname[0], name.surname[1], name.DoubleName()});
+        auto kept = m_plans.find(PlanKey{{name.surname[0], name.surname[1]}, name.DoubleName()});
         if (kept != m_plans.end())
             m_current = kept->second.get();
         else
