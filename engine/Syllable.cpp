@@ -19,13 +19,16 @@ std::string FullFinal(const std::string& initial, std::string rest)
         rest[0] = 'v';
     if (initial == "y") {
         if (StartsWith(rest, "u"))
-            return "v" + rest.substr(1);
-        if (StartsWith(rest, "i"))
-            return rest;
-        return "i" + rest;
+            rest[0] = 'v';
+        else if (!StartsWith(rest, "i"))
+            rest.insert(rest.begin(), 'i');
+        return rest;
     }
-    if (initial == "w")
-        return StartsWith(rest, "u") ? rest : "u" + rest;
+    if (initial == "w") {
+        if (!StartsWith(rest, "u"))
+            rest.insert(rest.begin(), 'u');
+        return rest;
+    }
     if (!initial.empty()) {
         if (rest == "iu")
             return "iou";
