@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "TextLines.h"
+
 // The built-in text, generated from data/ at global scope.
 extern const char g_szNameUse[];
 extern const std::size_t g_nNameUseLength;
@@ -17,14 +19,9 @@ inline std::string_view NameUseText() { return {g_szNameUse, g_nNameUseLength}; 
 // number below a million; other lines are passed over.
 template <typename Visit> void ForEachNameUse(std::string_view text, Visit visit)
 {
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
+    ForEachTextLine(text, [&](std::string_view line) {
         if (line.size() < 4 || line.size() > 9 || line[2] != ' ')
-            continue;
+            return;
         int use = 0;
         bool number = true;
         for (char c : line.substr(3)) {
@@ -33,7 +30,7 @@ template <typename Visit> void ForEachNameUse(std::string_view text, Visit visit
         }
         if (number)
             visit(line.substr(0, 2), use);
-    }
+    });
 }
 
 } // namespace vuvu

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "TextLines.h"
+
 // The built-in text, generated from data/ at global scope.
 extern const char g_szPoetryLines[];
 extern const std::size_t g_nPoetryLinesLength;
@@ -25,12 +27,7 @@ template <typename Visit> void ForEachPoemLine(std::string_view text, Visit visi
 {
     PoemLine current;
     bool inPoem = false;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
+    ForEachTextLine(text, [&](std::string_view line) {
         std::size_t tab = line.find('\t');
         if (tab != std::string_view::npos) {
             std::size_t second = line.find('\t', tab + 1);
@@ -40,13 +37,13 @@ template <typename Visit> void ForEachPoemLine(std::string_view text, Visit visi
                 current.title = line.substr(tab + 1, second - tab - 1);
                 current.author = line.substr(second + 1);
             }
-            continue;
+            return;
         }
         if (inPoem && !line.empty()) {
             current.line = line;
             visit(current);
         }
-    }
+    });
 }
 
 } // namespace vuvu

@@ -1,22 +1,18 @@
 #include "ToneReadings.h"
 
 #include "GbkSlot.h"
+#include "TextLines.h"
 
 namespace vuvu {
 
 ToneReadings::ToneReadings(std::string_view tones) : m_readings(kGbkSlotCount)
 {
-    for (std::size_t at = 0; at < tones.size();) {
-        std::size_t end = tones.find('\n', at);
-        if (end == std::string_view::npos)
-            end = tones.size();
-        std::string_view line = tones.substr(at, end - at);
-        at = end + 1;
+    ForEachTextLine(tones, [&](std::string_view line) {
         std::size_t slot = GbkSlotOf(line.substr(0, 2));
         if (line.size() < 4 || line[2] != ' ' || slot == kGbkSlotCount || !m_readings[slot].empty())
-            continue;
+            return;
         m_readings[slot] = line.substr(3);
-    }
+    });
 }
 
 const ToneReadings& ToneReadings::BuiltIn()
