@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """The web page's speed targets, measured in headless Chromium on the single file from disk;
 one line each, as naming-bench prints them: "target NAME MEASURED LIMIT ok|FAIL".
-  bench_web.py DIST VERSION
+  bench_web.py DIST VERSION [NO_POETRY_DIST]
+NO_POETRY_DIST holds the same page built with an empty poetry text (VUVU_EMPTY_POETRY): what the
+text adds to the opening is measured on both pages opened in turn, at the CPU slowed four times.
 """
 import gzip
 import os
@@ -13,6 +15,8 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
 LOADS = 7
+# The pairs of openings, with and without the poetry text, that measure what the text costs.
+POETRY_PAIRS = 21
 
 
 def verdict(name, measured, limit):
@@ -30,15 +34,35 @@ def browser():
     return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
+def opening_ms(driver, url):
+    """Navigation start to the module instantiated and the opening name described."""
+    driver.get(url)
+    WebDriverWait(driver, 30).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+    return driver.execute_script("return performance.getEntriesByName('vuvuvive-ready')[0].startTime")
+
+
 def ready_ms(driver, url):
-    """Navigation start to the module instantiated and the opening name described, the median of
-    LOADS openings."""
-    times = []
-    for _ in range(LOADS):
-        driver.get(url)
-        WebDriverWait(driver, 30).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
-        times.append(driver.execute_script("return performance.getEntriesByName('vuvuvive-ready')[0].startTime"))
-    return statistics.median(times)
+    """The median of LOADS openings."""
+    return statistics.median(opening_ms(driver, url) for _ in range(LOADS))
+
+
+def poetry_cost_ms(driver, url, no_poetry_url):
+    """The median of POETRY_PAIRS differences, each of an opening with the poetry text and the next
+    without it, and the medians of both pages' openings. On a shared machine the load changes from
+    second to second: within a pair it falls on both pages alike, while the difference of the two
+    medians is two loads' difference too (it moved by 90 ms from run to run at a load of 4)."""
+    pairs = [(opening_ms(driver, url), opening_ms(driver, no_poetry_url)) for _ in range(POETRY_PAIRS)]
+    return (statistics.median(a - b for a, b in pairs), statistics.median(a for a, _ in pairs),
+            statistics.median(b for _, b in pairs))
+
+
+def gzip_kb(folder):
+    """The .wasm and .js, gzip-compressed."""
+    size = 0
+    for name in ("vuvuvive-engine.wasm", "vuvuvive-engine.js"):
+        with open(os.path.join(folder, name), "rb") as f:
+            size += len(gzip.compress(f.read(), 9))
+    return size / 1024
 
 
 # In the page: the median time of `runs` events, each from its dispatch to its handler's end
@@ -77,15 +101,27 @@ return times[times.length >> 1];
 """
 
 
+def page_url(dist, version):
+    return "file://" + os.path.abspath(os.path.join(dist, f"vuvuvive-{version}.html"))
+
+
 def main():
-    dist, version = sys.argv[1:]
-    url = "file://" + os.path.abspath(os.path.join(dist, f"vuvuvive-{version}.html"))
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    dist, version = sys.argv[1:3]
+    no_poetry_dist = sys.argv[3] if len(sys.argv) == 4 else None
+    url = page_url(dist, version)
     folder = os.path.join(dist, f"vuvuvive-{version}-web")
     driver = browser()
     try:
         verdict("web_ready_ms", ready_ms(driver, url), 500)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
         verdict("web_ready_cpu_4x_ms", ready_ms(driver, url), 1500)
+        if no_poetry_dist:
+            cost, with_text, without = poetry_cost_ms(driver, url, page_url(no_poetry_dist, version))
+            print(f"poetry text: ready at CPU 4x {with_text:.0f} ms with it, {without:.0f} ms without "
+                  f"(medians of {POETRY_PAIRS} openings each, in turn)")
+            verdict("web_poetry_ready_cpu_4x_ms", cost, 100)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         # 馕 is accepted at the end of the dictionary, 龍 refused after a search of all of it.
         verdict("web_keystroke_ms", driver.execute_script(MEASURE, "surname", ["馕", "龍"], 200), 2)
@@ -99,11 +135,11 @@ def main():
             sys.exit(f"bench_web.py: the longest list has {result} characters only")
     finally:
         driver.quit()
-    size = 0
-    for name in ("vuvuvive-engine.wasm", "vuvuvive-engine.js"):
-        with open(os.path.join(folder, name), "rb") as f:
-            size += len(gzip.compress(f.read(), 9))
-    verdict("web_wasm_js_gzip_kb", size / 1024, 400)
+    size = gzip_kb(folder)
+    if no_poetry_dist:
+        without = gzip_kb(os.path.join(no_poetry_dist, f"vuvuvive-{version}-web"))
+        print(f"poetry text: .wasm and .js gzip-compressed {size:.0f} KB with it, {without:.0f} KB without")
+    verdict("web_wasm_js_gzip_kb", size, 400)
 
 
 main()
