@@ -47,11 +47,19 @@ def ready_ms(driver, url):
 
 
 def poetry_cost_ms(driver, url, no_poetry_url):
-    """The median of POETRY_PAIRS differences, each of an opening with the poetry text and the next
-    without it, and the medians of both pages' openings. On a shared machine the load changes from
-    second to second: within a pair it falls on both pages alike, while the difference of the two
-    medians is two loads' difference too (it moved by 90 ms from run to run at a load of 4)."""
-    pairs = [(opening_ms(driver, url), opening_ms(driver, no_poetry_url)) for _ in range(POETRY_PAIRS)]
+    """The median of POETRY_PAIRS differences, each of two openings one after the other, with the
+    poetry text and without it, and the medians of both pages' openings. On a shared machine the
+    load changes from second to second: within a pair it falls on both pages alike, while the
+    difference of the two medians is two loads' difference too (it moved by 90 ms from run to run
+    at a load of 4). Every other pair opens the page without the text first, so that what one
+    opening leaves to the next (the old page's memory to free) weighs on neither page more."""
+    pairs = []
+    for i in range(POETRY_PAIRS):
+        if i % 2:
+            without = opening_ms(driver, no_poetry_url)
+            pairs.append((opening_ms(driver, url), without))
+        else:
+            pairs.append((opening_ms(driver, url), opening_ms(driver, no_poetry_url)))
     return (statistics.median(a - b for a, b in pairs), statistics.median(a for a, _ in pairs),
             statistics.median(b for _, b in pairs))
 
@@ -120,7 +128,7 @@ def main():
         if no_poetry_dist:
             cost, with_text, without = poetry_cost_ms(driver, url, page_url(no_poetry_dist, version))
             print(f"poetry text: ready at CPU 4x {with_text:.0f} ms with it, {without:.0f} ms without "
-                  f"(medians of {POETRY_PAIRS} openings each, in turn)")
+                  f"(medians of {POETRY_PAIRS} openings each, in pairs)")
             verdict("web_poetry_ready_cpu_4x_ms", cost, 100)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         # 馕 is accepted at the end of the dictionary, 龍 refused after a search of all of it.
