@@ -38,8 +38,12 @@ std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n /
 
 } // namespace
 
-std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error)
+std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error,
+                                        BirthTimeFault* fault)
 {
+    BirthTimeFault unused;
+    BirthTimeFault& why = fault ? *fault : unused;
+    why = BirthTimeFault::None;
     CivilTime t;
     std::size_t at = 0;
     auto year = Digits(date, at, 4);
@@ -49,14 +53,17 @@ std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view 
     auto day = dateRead ? Digits(date, at, 2) : std::nullopt;
     if (!day || at != date.size()) {
         error = "the date " + Quoted(date) + " is not YYYY-MM-DD";
+        why = BirthTimeFault::DateForm;
         return std::nullopt;
     }
     if (*year < kFirstYear || *year > kLastYear) {
+        why = BirthTimeFault::YearOutside;
         error = "the year " + std::to_string(*year) + " is outside " + std::to_string(kFirstYear) + " to " +
                 std::to_string(kLastYear);
         return std::nullopt;
     }
     if (*month < 1 || *month > 12 || *day < 1 || *day > DaysInMonth(*year, *month)) {
+        why = BirthTimeFault::NoSuchDate;
         error = "there is no such date as " + std::string(date);
         if (*month >= 1 && *month <= 12)
             error += " (" + std::to_string(*year) + "-" + TwoDigits(*month) + " has " +
@@ -75,10 +82,12 @@ std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view 
     if (minute && at < time.size())
         second = Char(time, at, ':') ? Digits(time, at, 2) : std::nullopt;
     if (!minute || !second || at != time.size() || at - (time.rfind(':') + 1) != 2) {
+        why = BirthTimeFault::TimeForm;
         error = "the time " + Quoted(time) + " is not HH:MM or HH:MM:SS";
         return std::nullopt;
     }
     if (*hour > 23 || *minute > 59 || *second > 59) {
+        why = BirthTimeFault::NoSuchTime;
         error = "there is no such time of day as " + std::string(time) + " (00:00 to 23:59:59)";
         return std::nullopt;
     }
@@ -113,8 +122,11 @@ std::optional<int> ParseOffset(std::string_view text, std::string& error)
     return offset;
 }
 
-std::optional<double> ParseLongitude(std::string_view text, std::string& error)
+std::optional<double> ParseLongitude(std::string_view text, std::string& error, BirthTimeFault* fault)
 {
+    BirthTimeFault unused;
+    BirthTimeFault& why = fault ? *fault : unused;
+    why = BirthTimeFault::None;
     // By hand rather than strtod, whose decimal point follows the locale.
     std::size_t at = 0;
     bool negative = Char(text, at, '-');
@@ -131,12 +143,14 @@ std::optional<double> ParseLongitude(std::string_view text, std::string& error)
              scale /= 10, ++digits)
             value += (text[at++] - '0') * scale;
     if (digits == 0 || at != text.size()) {
+        why = BirthTimeFault::LongitudeForm;
         error = "the longitude " + Quoted(text) + " is not a number of degrees (east positive, west negative)";
         return std::nullopt;
     }
     if (negative)
         value = -value;
     if (value < -180 || value > 180) {
+        why = BirthTimeFault::LongitudeOutside;
         error = "the longitude " + std::string(text) + " is outside -180 to 180 degrees";
         return std::nullopt;
     }

@@ -11,11 +11,25 @@ namespace vuvu {
 
 constexpr int kFirstYear = 1900, kLastYear = 2100;
 
+// What is wrong with a birth date and time, for a front end that words it in its own language.
+enum class BirthTimeFault {
+    None,
+    DateForm,
+    YearOutside,
+    NoSuchDate,
+    TimeForm,
+    NoSuchTime,
+    LongitudeForm,
+    LongitudeOutside
+};
+
 // "2000-01-01" (month and day of one or two digits) and "08:30" or "08:30:15" (hours 0-23).
-std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error);
+// `fault`, when given, says which check failed.
+std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error,
+                                        BirthTimeFault* fault = nullptr);
 // "+08:00", "-05:30", "+8", "+0800", "Z"; from -12:00 to +14:00. Minutes east of UTC.
 std::optional<int> ParseOffset(std::string_view text, std::string& error);
 // Degrees east, "116.4" or "-73.9", from -180 to 180.
-std::optional<double> ParseLongitude(std::string_view text, std::string& error);
+std::optional<double> ParseLongitude(std::string_view text, std::string& error, BirthTimeFault* fault = nullptr);
 
 } // namespace vuvu

@@ -65,10 +65,7 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
 
 } // namespace
 
-namespace {
-
-// The works of the built-in lines, in their order, GBK.
-const std::vector<std::string_view>& Works()
+const std::vector<std::string_view>& SourceWorks()
 {
     static const std::vector<std::string_view> works = [] {
         std::vector<std::string_view> list;
@@ -80,6 +77,8 @@ const std::vector<std::string_view>& Works()
     }();
     return works;
 }
+
+namespace {
 
 // The lines of the works named in `utf8` (commas, full-width commas and blanks between), in the
 // order they are named; each work once.
@@ -111,13 +110,13 @@ std::optional<ChoiceError> FromWorks(const std::string& utf8, std::vector<PoemLi
     }
     close();
     std::string all;
-    for (std::string_view w : Works())
+    for (std::string_view w : SourceWorks())
         all += (all.empty() ? "" : ", ") + GbkToUtf8(std::string(w));
     if (named.empty())
         return ChoiceError{"--from", "needs works: " + all};
     std::vector<std::string> taken;
     for (const std::string& w : named) {
-        if (std::find(Works().begin(), Works().end(), w) == Works().end())
+        if (std::find(SourceWorks().begin(), SourceWorks().end(), w) == SourceWorks().end())
             return ChoiceError{"--from", Quoted(GbkToUtf8(w)) + " is not one of " + all};
         if (std::find(taken.begin(), taken.end(), w) != taken.end())
             continue;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CharacterIndex.h"
@@ -62,6 +63,9 @@ private:
 // Fills `chosen` from `choice`; the error when the choice cannot be searched (`chosen` is then
 // not to be used).
 std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const CharacterIndex& index, ChosenQuery& chosen);
+
+// The works of the built-in lines that names can be drawn from, in their order, GBK.
+const std::vector<std::string_view>& SourceWorks();
 
 // The line that says why no name can pass, when the surname alone decides it (a girl's name
 // under a surname whose 天格 carries 女性寡运), UTF-8; empty otherwise.

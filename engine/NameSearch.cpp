@@ -452,4 +452,18 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
     return names;
 }
 
+std::vector<std::size_t> SourcePlaces(std::string_view line, const DictionaryEntry& given1,
+                                      const DictionaryEntry* given2)
+{
+    const DictionaryEntry* wanted[] = {&given1, given2};
+    const std::size_t count = given2 ? 2 : 1;
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i + 1 < line.size() && places.size() < count; i += 2)
+        if (line.substr(i, 2) == wanted[places.size()]->character)
+            places.push_back(i / 2);
+    if (places.size() != count)
+        places.clear();
+    return places;
+}
+
 } // namespace vuvu

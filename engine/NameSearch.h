@@ -68,4 +68,10 @@ struct SourcedName {
 std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const NameQuery& query,
                                           const std::vector<PoemLine>& lines);
 
+// Where a sourced name's given characters stand in `line` (GBK, two bytes a character), by
+// character place: the first `given1`, then the first `given2` after it (none for a single name).
+// Empty when the line does not give the name.
+std::vector<std::size_t> SourcePlaces(std::string_view line, const DictionaryEntry& given1,
+                                      const DictionaryEntry* given2);
+
 } // namespace vuvu

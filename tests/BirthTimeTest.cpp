@@ -10,6 +10,7 @@ struct TextCase {
     const char* date;
     const char* time;
     const char* error; // empty when it reads
+    BirthTimeFault fault = BirthTimeFault::None;
 };
 
 TEST(BirthTimeTest, DatesAndTimes)
@@ -20,29 +21,37 @@ TEST(BirthTimeTest, DatesAndTimes)
         {"1900-01-01", "23:59:59", ""},
         {"2100-12-31", "23:59", ""},
         {"2000-02-29", "12:00", ""},
-        {"2001-02-29", "12:00", "there is no such date as 2001-02-29 (2001-02 has 28 days)"},
-        {"2100-02-29", "12:00", "there is no such date as 2100-02-29 (2100-02 has 28 days)"},
-        {"2000-04-31", "12:00", "there is no such date as 2000-04-31 (2000-04 has 30 days)"},
-        {"2000-13-01", "12:00", "there is no such date as 2000-13-01"},
-        {"2000-00-10", "12:00", "there is no such date as 2000-00-10"},
-        {"1899-12-31", "12:00", "the year 1899 is outside 1900 to 2100"},
-        {"2101-01-01", "12:00", "the year 2101 is outside 1900 to 2100"},
-        {"2000/01/01", "12:00", "the date '2000/01/01' is not YYYY-MM-DD"},
-        {"20000101", "12:00", "the date '20000101' is not YYYY-MM-DD"},
-        {"", "12:00", "the date '' is not YYYY-MM-DD"},
-        {"2000-01-01x", "12:00", "the date '2000-01-01x' is not YYYY-MM-DD"},
-        {"2000-01-01", "24:00", "there is no such time of day as 24:00 (00:00 to 23:59:59)"},
-        {"2000-01-01", "12:60", "there is no such time of day as 12:60 (00:00 to 23:59:59)"},
-        {"2000-01-01", "12:00:60", "there is no such time of day as 12:00:60 (00:00 to 23:59:59)"},
-        {"2000-01-01", "12", "the time '12' is not HH:MM or HH:MM:SS"},
-        {"2000-01-01", "12:5", "the time '12:5' is not HH:MM or HH:MM:SS"},
-        {"2000-01-01", "12:00:", "the time '12:00:' is not HH:MM or HH:MM:SS"},
-        {"2000-01-01", "12h00", "the time '12h00' is not HH:MM or HH:MM:SS"},
+        {"2001-02-29", "12:00", "there is no such date as 2001-02-29 (2001-02 has 28 days)",
+         BirthTimeFault::NoSuchDate},
+        {"2100-02-29", "12:00", "there is no such date as 2100-02-29 (2100-02 has 28 days)",
+         BirthTimeFault::NoSuchDate},
+        {"2000-04-31", "12:00", "there is no such date as 2000-04-31 (2000-04 has 30 days)",
+         BirthTimeFault::NoSuchDate},
+        {"2000-13-01", "12:00", "there is no such date as 2000-13-01", BirthTimeFault::NoSuchDate},
+        {"2000-00-10", "12:00", "there is no such date as 2000-00-10", BirthTimeFault::NoSuchDate},
+        {"1899-12-31", "12:00", "the year 1899 is outside 1900 to 2100", BirthTimeFault::YearOutside},
+        {"2101-01-01", "12:00", "the year 2101 is outside 1900 to 2100", BirthTimeFault::YearOutside},
+        {"2000/01/01", "12:00", "the date '2000/01/01' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"20000101", "12:00", "the date '20000101' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"", "12:00", "the date '' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"2000-01-01x", "12:00", "the date '2000-01-01x' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"2000-01-01", "24:00", "there is no such time of day as 24:00 (00:00 to 23:59:59)",
+         BirthTimeFault::NoSuchTime},
+        {"2000-01-01", "12:60", "there is no such time of day as 12:60 (00:00 to 23:59:59)",
+         BirthTimeFault::NoSuchTime},
+        {"2000-01-01", "12:00:60", "there is no such time of day as 12:00:60 (00:00 to 23:59:59)",
+         BirthTimeFault::NoSuchTime},
+        {"2000-01-01", "12", "the time '12' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        {"2000-01-01", "12:5", "the time '12:5' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        {"2000-01-01", "12:00:", "the time '12:00:' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        {"2000-01-01", "12h00", "the time '12h00' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
     };
     for (const TextCase& c : cases) {
         std::string error;
-        auto t = ParseBirthTime(c.date, c.time, error);
+        BirthTimeFault fault;
+        auto t = ParseBirthTime(c.date, c.time, error, &fault);
         EXPECT_EQ(error, c.error) << c.date << " " << c.time;
+        EXPECT_EQ(fault, c.fault) << c.date << " " << c.time;
         EXPECT_EQ(t.has_value(), *c.error == 0) << c.date << " " << c.time;
     }
     std::string error;
@@ -87,8 +96,13 @@ TEST(BirthTimeTest, Longitudes)
     };
     for (auto [text, message] : bad) {
         std::string error;
-        EXPECT_FALSE(ParseLongitude(text, error)) << text;
+        BirthTimeFault fault;
+        EXPECT_FALSE(ParseLongitude(text, error, &fault)) << text;
         EXPECT_EQ(error, message);
+        EXPECT_EQ(fault, std::string_view(message).find("outside") != std::string_view::npos
+                             ? BirthTimeFault::LongitudeOutside
+                             : BirthTimeFault::LongitudeForm)
+            << text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "GbkText.h"
 #include "NameFixture.h"
 #include "NameList.h"
+#include "NameSearch.h"
 #include "NamesCommand.h"
 #include "resource.h"
 
@@ -83,6 +84,83 @@ TEST(NameList, ARefusedChoiceHoldsNoName)
     EXPECT_EQ(list.Rows(0, 5), "[]\n");
 }
 
+TEST(NameList, ALongSearchToldHowFarItGot)
+{
+    NameList list;
+    NameChoice choice;
+    choice.surname = U8("孙");
+    choice.limit = 0;
+    std::vector<std::size_t> told;
+    ASSERT_FALSE(list.Choose(choice, [&](std::size_t found) { told.push_back(found); }));
+    ASSERT_GT(list.Count(), 2 * NameList::kProgressStep) << "a search long enough to be told of";
+    ASSERT_EQ(told.size(), list.Count() / NameList::kProgressStep);
+    for (std::size_t i = 0; i < told.size(); ++i)
+        EXPECT_EQ(told[i], (i + 1) * NameList::kProgressStep);
+}
+
+// Names drawn from the classics: the rows of names --from, and where each name stands in its line.
+TEST(NameList, SourcedRowsAndTheirMarks)
+{
+    NameList list;
+    for (const char* length : {"double", "single"}) {
+        SCOPED_TRACE(length);
+        NameChoice choice;
+        choice.surname = U8("孙");
+        choice.from = U8("诗经,楚辞");
+        choice.doubleName = std::string(length) == "double";
+        choice.limit = 0;
+        ASSERT_FALSE(list.Choose(choice));
+        std::vector<std::string> args{"孙", "--from", "诗经,楚辞"};
+        if (!choice.doubleName)
+            args.push_back("--single");
+        std::vector<std::string> all = RowLines(NamesJson(CharacterIndex::BuiltIn(), args));
+        ASSERT_EQ(list.Count(), all.size());
+        ASSERT_GT(all.size(), 10u);
+        EXPECT_EQ(RowLines(list.Rows(3, 4)), std::vector<std::string>(all.begin() + 3, all.begin() + 7));
+        // Each name's characters at its marks in its line, in the name's order.
+        std::string rows = list.Rows(0, 40), marks = list.SourceMarks(0, 40);
+        std::size_t at = 0, markAt = 0;
+        for (int i = 0; i < 40; ++i) {
+            std::size_t name = rows.find("\"name\": \"", at) + 9, line = rows.find("\"source_line\": \"", at) + 16;
+            std::string given = GbkToUtf8(Utf8ToGbk(rows.substr(name, rows.find('"', name) - name))->substr(2));
+            std::string text = *Utf8ToGbk(rows.substr(line, rows.find('"', line) - line));
+            at = rows.find('}', line);
+            std::size_t open = marks.find('[', markAt + 1), close = marks.find(']', open);
+            std::istringstream places(marks.substr(open + 1, close - open - 1));
+            markAt = close;
+            std::string marked;
+            for (std::string place; std::getline(places, place, ',');)
+                marked += text.substr(2 * std::stoul(place), 2);
+            EXPECT_EQ(GbkToUtf8(marked), given) << GbkToUtf8(text);
+        }
+    }
+    NameChoice plain;
+    plain.surname = U8("孙");
+    ASSERT_FALSE(list.Choose(plain));
+    EXPECT_EQ(list.SourceMarks(0, 3), "[[], [], []]") << "no line, no mark";
+    EXPECT_EQ(list.SourceMarks(list.Count(), 3), "[]");
+}
+
+TEST(SourcePlaces, TheFirstOfEachInTheLinesOrder)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    auto at = [&](const char* c) { return index.Find(c); };
+    struct Case {
+        const char* line;
+        const char* given1;
+        const char* given2; // nullptr for a single name
+        std::vector<std::size_t> places;
+    };
+    const Case cases[] = {
+        {"窈窕淑女", "窈", "窕", {0, 1}}, {"窈窕淑女", "窈", "女", {0, 3}}, {"关关雎鸠", "关", "关", {0, 1}},
+        {"关关雎鸠", "雎", "关", {}},     {"君子好逑", "好", "君", {}},     {"窈窕淑女", "淑", nullptr, {2}},
+        {"窈窕淑女", "君", nullptr, {}},  {"", "君", nullptr, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SourcePlaces(c.line, *at(c.given1), c.given2 ? at(c.given2) : nullptr), c.places)
+            << GbkToUtf8(c.line) << " " << GbkToUtf8(c.given1);
+}
+
 TEST(ChosenName, TheReportIsTheFormsAndTheRowJudges)
 {
     const CharacterIndex& index = CharacterIndex::BuiltIn();
@@ -90,13 +168,53 @@ TEST(ChosenName, TheReportIsTheFormsAndTheRowJudges)
     ASSERT_TRUE(name);
     std::string report = AnalysisReport(*name);
     EXPECT_EQ(report, CliResult({"type surname 孙", "type given1 行", "type given2 者", "query"}));
-    EXPECT_TRUE(
-        JudgedRow(*name).starts_with(U8("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, ")));
+    EXPECT_TRUE(JudgedRow(*WholeName(U8("孙行者"), index))
+                    .starts_with(U8("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, ")));
     auto single = NameEntries(U8("孙行"), index);
     ASSERT_TRUE(single);
     EXPECT_EQ(AnalysisReport(*single), CliResult({"double off", "type surname 孙", "type given1 行", "query"}));
     for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe", "欧阳修"})
         EXPECT_FALSE(NameEntries(bad[0] == '\xff' ? std::string(bad) : U8(bad), index)) << bad;
+}
+
+// A name of a compound surname is read as judge reads it; the form's report is for a single
+// surname alone.
+TEST(ChosenName, WholeNamesOfEitherSurname)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    struct Case {
+        const char* name;
+        const char* surname; // nullptr: not a whole name
+        const char* given;
+    };
+    const Case cases[] = {
+        {"孙行者", "孙", "行者"},  {"孙行", "孙", "行"},        {"欧阳修", "欧阳", "修"}, {"上官婉儿", "上官", "婉儿"},
+        {"欧阳", nullptr, ""},     {"司马光明亮", nullptr, ""}, {"孙", nullptr, ""},      {"孙龍", nullptr, ""},
+        {"孙行者行", nullptr, ""}, {"", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        std::optional<FullName> name = WholeName(U8(c.name), index);
+        ASSERT_EQ(name.has_value(), c.surname != nullptr) << c.name;
+        if (!name)
+            continue;
+        EXPECT_EQ(name->SurnameText(), c.surname);
+        EXPECT_EQ(name->Text(), std::string(c.surname) + c.given);
+    }
+
+    std::string single = NameDetailsJson(U8("孙行者"), index);
+    EXPECT_NE(single.find(", \"report\": \""), std::string::npos);
+    EXPECT_EQ(single.find("\"row\": "), 1u);
+    std::string compound = NameDetailsJson(U8("欧阳修"), index);
+    EXPECT_TRUE(
+        compound.starts_with(U8("{\"row\": {\"name\": \"欧阳修\", \"strokes\": [15, 17, 10], \"heaven\": 32, ")))
+        << compound;
+    EXPECT_TRUE(compound.ends_with(", \"report\": null}")) << compound;
+    // No 1 above a compound surname; 地格 and 外格 take the one below the single given character.
+    EXPECT_NE(compound.find("\"column\": [{\"strokes\": 15, \"added\": false}"), std::string::npos) << compound;
+    EXPECT_NE(compound.find(U8("{\"grid\": \"外格\", \"number\": 16, \"luck\": \"大吉\", \"members\": [0, 3]}")),
+              std::string::npos)
+        << compound;
+    EXPECT_EQ(NameDetailsJson(U8("欧阳"), index), "{}");
 }
 
 } // namespace

@@ -6,14 +6,15 @@
 #include <array>
 #include <string>
 
+#include "ChosenBirth.h"
 #include "ChosenName.h"
 #include "GbkText.h"
-#include "GridDrawing.h"
+#include "JsonText.h"
 #include "NameList.h"
 
 namespace {
 
-enum ChoiceText { kSurname, kFixed, kElements, kExcluded, kChoiceTexts };
+enum ChoiceText { kSurname, kFixed, kElements, kExcluded, kFrom, kBirthDate, kBirthTime, kLongitude, kChoiceTexts };
 
 // The switches of vuvu_choose.
 enum ChoiceFlag {
@@ -23,6 +24,10 @@ enum ChoiceFlag {
     kAllCharacters = 8,
     kElementsChosen = 16,
     kAllWords = 32, // also the characters that no one names a child with, and the surname's own
+    kVariedTones = 64,
+    kEndLevel = 128,
+    kEndOblique = 256,
+    kSancai = 512, // neither relation of the 三才 is a 克
 };
 
 vuvu::NameList& Names()
@@ -34,31 +39,17 @@ vuvu::NameList& Names()
 std::array<std::string, kChoiceTexts> g_choice;
 std::string g_answer;
 
-// A JSON string of a UTF-8 text.
-std::string Quote(const std::string& utf8)
-{
-    std::string out = "\"";
-    for (unsigned char c : utf8) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            static const char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 int Answer(std::string text)
 {
     g_answer = std::move(text);
     return static_cast<int>(g_answer.size());
 }
+
+// A long search tells the page how far it has got: the worker that runs it posts the count on.
+EM_JS(void, vuvu_report_found, (double found), {
+    if (Module["onFound"])
+        Module["onFound"](found);
+});
 
 } // namespace
 
@@ -71,8 +62,9 @@ EMSCRIPTEN_KEEPALIVE char* vuvu_choice_input(int text, std::size_t bytes)
     return input.data();
 }
 
-// Searches every name of the choice. Answers {"count": N, "note": "..."}, or {"field": "...",
-// "message": "..."} when the choice cannot be searched (names' words, the field they are about).
+// Searches every name of the choice. Answers {"count": N, "note": "...", "sourced": bool}, or
+// {"field": "...", "message": "..."} when the choice cannot be searched (names' words, the field
+// they are about).
 EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
 {
     vuvu::NameChoice choice;
@@ -85,10 +77,19 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
         choice.elements = g_choice[kElements];
     choice.excluded = g_choice[kExcluded];
     choice.allWords = flags & kAllWords;
+    choice.variedTones = flags & kVariedTones;
+    choice.endTone = flags & kEndLevel     ? vuvu::EndTone::Level
+                     : flags & kEndOblique ? vuvu::EndTone::Oblique
+                                           : vuvu::EndTone::Any;
+    choice.sancai = flags & kSancai;
+    choice.from = g_choice[kFrom];
     choice.limit = 0;
-    if (std::optional<vuvu::ChoiceError> error = Names().Choose(choice))
-        return Answer("{\"field\": " + Quote(error->field) + ", \"message\": " + Quote(error->message) + "}");
-    return Answer("{\"count\": " + std::to_string(Names().Count()) + ", \"note\": " + Quote(Names().Note()) + "}");
+    if (std::optional<vuvu::ChoiceError> error =
+            Names().Choose(choice, [](std::size_t found) { vuvu_report_found(static_cast<double>(found)); }))
+        return Answer("{\"field\": " + vuvu::JsonString(error->field) +
+                      ", \"message\": " + vuvu::JsonString(error->message) + "}");
+    return Answer("{\"count\": " + std::to_string(Names().Count()) + ", \"note\": " + vuvu::JsonString(Names().Note()) +
+                  ", \"sourced\": " + (choice.from.empty() ? "false" : "true") + "}");
 }
 
 // Rows [start, start + count) of the last search, as names --format json prints them.
@@ -97,21 +98,17 @@ EMSCRIPTEN_KEEPALIVE int vuvu_found_rows(double start, double count)
     return Answer(Names().Rows(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
 }
 
+// For the same rows, where the given characters stand in each one's line.
+EMSCRIPTEN_KEEPALIVE int vuvu_found_marks(double start, double count)
+{
+    return Answer(Names().SourceMarks(static_cast<std::size_t>(start), static_cast<std::size_t>(count)));
+}
+
 // The name of the surname text: {"row": judge's row, "drawing": its grids, "report": 查询's
-// text}, or {} when it is not a whole name of dictionary characters.
+// text or null}, or {} when it is not a whole name of dictionary characters.
 EMSCRIPTEN_KEEPALIVE int vuvu_name_details()
 {
-    const vuvu::CharacterIndex& index = vuvu::CharacterIndex::BuiltIn();
-    auto name = vuvu::NameEntries(g_choice[kSurname], index);
-    if (!name)
-        return Answer("{}");
-    std::string row = vuvu::JudgedRow(*name);
-    row = row.substr(row.find('{'), row.rfind('}') - row.find('{') + 1);
-    bool doubleName = name->size() == 3;
-    vuvu::GridDrawing drawing =
-        vuvu::DrawGrids((*name)[0]->strokes, (*name)[1]->strokes, doubleName ? (*name)[2]->strokes : 0, doubleName);
-    return Answer("{\"row\": " + row + ", \"drawing\": " + vuvu::GridDrawingJson(drawing) +
-                  ", \"report\": " + Quote(GbkToUtf8(vuvu::AnalysisReport(*name))) + "}");
+    return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn()));
 }
 
 // The characters that a search leaves out unless it asks for all words, as one JSON string.
@@ -121,7 +118,23 @@ EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
     for (const vuvu::DictionaryEntry& entry : vuvu::CharacterIndex::BuiltIn().Entries())
         if (entry.unnamed)
             characters += entry.character;
-    return Answer(Quote(GbkToUtf8(characters)));
+    return Answer(vuvu::JsonString(vuvu::GbkToUtf8(characters)));
+}
+
+// The works that names can be drawn from, a JSON array of their names.
+EMSCRIPTEN_KEEPALIVE int vuvu_source_works()
+{
+    std::string works = "[";
+    for (std::string_view work : vuvu::SourceWorks())
+        works += (works.size() > 1 ? ", " : "") + vuvu::JsonString(vuvu::GbkToUtf8(std::string(work)));
+    return Answer(works + "]");
+}
+
+// The birth chart of the date, time and longitude texts, as bazi's JSON, or {"field", "message"}.
+EMSCRIPTEN_KEEPALIVE int vuvu_birth_chart(int lateZiSameDay)
+{
+    return Answer(
+        vuvu::BirthChartAnswer(g_choice[kBirthDate], g_choice[kBirthTime], g_choice[kLongitude], lateZiSameDay != 0));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vuvu_chooser_text() { return g_answer.data(); }

@@ -1,23 +1,33 @@
 #pragma once
 // One whole name that the chooser shows: its report, as 查询 writes it for that name in the
-// 测名 view, and its row. The name is UTF-8: a surname and one or two given characters.
+// 测名 view, its row and its grids drawn. The name is UTF-8: a surname, single or compound, and
+// one or two given characters.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "FullName.h"
 
 namespace vuvu {
 
 // The dictionary entries of the name, or nullopt when it is not a single surname and one or two
-// given characters, all in the dictionary.
+// given characters, all in the dictionary: the names that the 测名 form holds.
 std::optional<std::vector<const DictionaryEntry*>> NameEntries(std::string_view nameUtf8, const CharacterIndex& index);
+
+// The name as judge reads it: a compound surname (复姓) when its first two characters are one,
+// then one or two given characters; nullopt when it is not such a name of dictionary characters.
+std::optional<FullName> WholeName(std::string_view nameUtf8, const CharacterIndex& index);
 
 // The result text (GBK) of 查询 on a form holding the name.
 std::string AnalysisReport(const std::vector<const DictionaryEntry*>& name);
 
 // The name's row as judge --format json prints it: a JSON array of one object, UTF-8.
-std::string JudgedRow(const std::vector<const DictionaryEntry*>& name);
+std::string JudgedRow(const FullName& name);
+
+// {"row": judge's row, "drawing": its grids (GridDrawingJson), "report": 查询's text, or null
+// for a compound surname, which the form does not hold}, or {} when it is not a whole name.
+std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index);
 
 } // namespace vuvu

@@ -1,42 +1,51 @@
 #include "GridDrawing.h"
 
 #include <array>
+#include <vector>
 
 #include "FortuneTables.h"
 #include "GbkText.h"
 
 namespace vuvu {
 
-GridDrawing DrawGrids(int surname, int given1, int given2, bool doubleName)
+namespace {
+
+// The characters' counts (the surname's first), how the grids are reckoned from them, and how
+// many grids the name has.
+template <typename Reckon>
+GridDrawing Draw(const std::vector<int>& counts, int surnameLength, int gridCount, Reckon reckon)
 {
-    const int characters = doubleName ? 3 : 2;
-    std::array<int, 3> counts{surname, given1, doubleName ? given2 : 0};
-    auto grids = [&](const std::array<int, 3>& c) { return ComputeGrids(c[0], c[1], c[2], doubleName); };
-    const GridNumbers base = grids(counts);
+    const int characters = static_cast<int>(counts.size());
+    const GridNumbers base = reckon(counts);
 
     // For each grid: which characters it sums (one more stroke on a character moves the grid by
     // one) and what it adds besides them.
     struct Terms {
-        std::array<bool, 3> sums{};
+        std::vector<bool> sums;
         int added = 0;
     };
     std::array<Terms, 5> terms;
+    for (Terms& t : terms)
+        t.sums.assign(counts.size(), false);
     for (int i = 0; i < characters; ++i) {
-        std::array<int, 3> more = counts;
+        std::vector<int> more = counts;
         ++more[i];
         for (Grid grid : kGrids)
-            terms[static_cast<int>(grid)].sums[i] = GridValue(grids(more), grid) != GridValue(base, grid);
+            terms[static_cast<int>(grid)].sums[i] = GridValue(reckon(more), grid) != GridValue(base, grid);
     }
+    // The 1 sits beside a single surname for a grid that holds it, and for 外格, which joins the
+    // top of the column to its foot, when the given name is double; beside a single given
+    // character otherwise (a compound surname's grids add none to the surname).
+    const bool doubleName = characters - surnameLength == 2;
+    auto onTop = [&](const Terms& t) { return surnameLength == 1 && (t.sums[0] || doubleName); };
     bool top = false, bottom = false;
-    for (int g = 0; g < GridCount(doubleName); ++g) {
+    for (int g = 0; g < gridCount; ++g) {
         Terms& t = terms[g];
         t.added = GridValue(base, kGrids[g]);
         for (int i = 0; i < characters; ++i)
             t.added -= t.sums[i] ? counts[i] : 0;
-        // The 1 sits beside the surname for a grid that holds it, and for 外格, which joins the
-        // top of the column to its foot; beside the given character of a single name otherwise.
         if (t.added != 0)
-            (t.sums[0] || doubleName ? top : bottom) = true;
+            (onTop(t) ? top : bottom) = true;
     }
 
     GridDrawing drawing;
@@ -47,19 +56,40 @@ GridDrawing DrawGrids(int surname, int given1, int given2, bool doubleName)
         drawing.column.push_back({counts[i], false});
     if (bottom)
         drawing.column.push_back({1, true});
-    for (int g = 0; g < GridCount(doubleName); ++g) {
+    for (int g = 0; g < gridCount; ++g) {
         const Terms& t = terms[g];
         GridBracket bracket{kGrids[g], GridValue(base, kGrids[g]), LuckOf(GridValue(base, kGrids[g])), {}};
-        if (t.added != 0 && (t.sums[0] || doubleName))
+        if (t.added != 0 && onTop(t))
             bracket.members.push_back(0);
         for (int i = 0; i < characters; ++i)
             if (t.sums[i])
                 bracket.members.push_back(drawing.firstCharacter + i);
-        if (t.added != 0 && !(t.sums[0] || doubleName))
+        if (t.added != 0 && !onTop(t))
             bracket.members.push_back(static_cast<int>(drawing.column.size()) - 1);
         drawing.brackets.push_back(std::move(bracket));
     }
     return drawing;
+}
+
+} // namespace
+
+GridDrawing DrawGrids(int surname, int given1, int given2, bool doubleName)
+{
+    std::vector<int> counts{surname, given1};
+    if (doubleName)
+        counts.push_back(given2);
+    return Draw(counts, 1, GridCount(doubleName),
+                [&](const std::vector<int>& c) { return ComputeGrids(c[0], c[1], doubleName ? c[2] : 0, doubleName); });
+}
+
+GridDrawing DrawCompoundGrids(int surname1, int surname2, int given1, int given2, bool doubleName)
+{
+    std::vector<int> counts{surname1, surname2, given1};
+    if (doubleName)
+        counts.push_back(given2);
+    return Draw(counts, 2, 5, [&](const std::vector<int>& c) {
+        return ComputeCompoundGrids(c[0], c[1], c[2], doubleName ? c[3] : 0, doubleName);
+    });
 }
 
 } // namespace vuvu

@@ -30,6 +30,9 @@ struct GridDrawing {
 
 // given2 is ignored for a single name.
 GridDrawing DrawGrids(int surname, int given1, int given2, bool doubleName);
+// A compound surname (复姓) of counts surname1 and surname2: no 1 beside the surname, and a 外格
+// for a single given character too.
+GridDrawing DrawCompoundGrids(int surname1, int surname2, int given1, int given2, bool doubleName);
 
 } // namespace vuvu
 

@@ -1,0 +1,58 @@
+// The chooser's birth chart: bazi's chart for what the family typed, or the page's words for
+// what is wrong, beside the field it is about.
+#include <gtest/gtest.h>
+
+#include "ChosenBirth.h"
+#include "GbkText.h"
+
+using namespace vuvu;
+
+namespace {
+
+std::string U8(const std::string& gbk) { return GbkToUtf8(gbk); }
+
+TEST(ChosenBirth, TheChartIsBazis)
+{
+    std::string chart = BirthChartAnswer("2000-01-01", "00:00", "", false);
+    EXPECT_TRUE(chart.starts_with(U8("{\"pillars\": [\"己卯\", \"丙子\", \"戊午\", \"壬子\"], "))) << chart;
+    EXPECT_NE(chart.find(U8("\"missing\": [\"金\"]")), std::string::npos) << chart;
+    EXPECT_NE(chart.find("\"solar_time\": null"), std::string::npos) << chart;
+
+    // 晚子时: the next day's day pillar by default, its own day's in the other school.
+    std::string next = BirthChartAnswer("2000-01-01", "23:30", "", false);
+    std::string same = BirthChartAnswer("2000-01-01", "23:30", "", true);
+    EXPECT_NE(next.find("\"late_zi\": \"next\""), std::string::npos);
+    EXPECT_NE(same.find("\"late_zi\": \"same\""), std::string::npos);
+    EXPECT_NE(same.find(U8("\"戊午\", \"甲子\"]")), std::string::npos) << same;
+    EXPECT_NE(next.find(U8("\"己未\", \"甲子\"]")), std::string::npos) << next;
+
+    std::string solar = BirthChartAnswer("2000-01-01", "12:00", "87.6", false);
+    EXPECT_EQ(solar.find("\"solar_time\": null"), std::string::npos) << "read by true solar time";
+}
+
+TEST(ChosenBirth, WhatIsWrongBesideItsField)
+{
+    struct Case {
+        const char *date, *time, *longitude;
+        const char* answer; // GBK
+    };
+    const Case cases[] = {
+        {"2001-02-29", "12:00", "",
+         "{\"field\": \"date\", \"message\": \"没有 2001-02-29 这一天（2001 年 2 月只有 28 天）\"}"},
+        {"2000-13-01", "12:00", "", "{\"field\": \"date\", \"message\": \"没有 2000-13-01 这一天\"}"},
+        {"1899-12-31", "12:00", "", "{\"field\": \"date\", \"message\": \"只能排 1900 年到 2100 年出生的八字\"}"},
+        {"2000/01/01", "12:00", "", "{\"field\": \"date\", \"message\": \"日期请写成 2000-01-01 这样：年-月-日\"}"},
+        {"", "", "", "{\"field\": \"date\", \"message\": \"日期请写成 2000-01-01 这样：年-月-日\"}"},
+        {"2000-01-01", "24:00", "",
+         "{\"field\": \"time\", \"message\": \"没有 24:00 这一时刻：一天从 00:00 到 23:59\"}"},
+        {"2000-01-01", "8点", "", "{\"field\": \"time\", \"message\": \"时间请写成 08:30 这样：时:分，24 小时制\"}"},
+        {"2000-01-01", "08:00", "181", "{\"field\": \"longitude\", \"message\": \"经度在 -180 到 180 度之间\"}"},
+        {"2000-01-01", "08:00", "东经",
+         "{\"field\": \"longitude\", \"message\": \"经度请写成度数，如北京 116.4，西经为负数\"}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BirthChartAnswer(U8(c.date), U8(c.time), U8(c.longitude), false), U8(c.answer))
+            << U8(c.date) << " " << U8(c.time) << " " << U8(c.longitude);
+}
+
+} // namespace
