@@ -20,8 +20,9 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 PAGE = os.path.join(ROOT, "web", "page")
 CHOOSER = os.path.join(ROOT, "web", "chooser")
 # The 起名 view's scripts, in the order they need each other.
-CHOOSER_SCRIPTS = ["chooser-engine.js", "chooser-worker.js", "chooser-bridge.js", "name-table.js", "grid-drawing.js",
-                   "shortlist.js", "shortlist-view.js", "chooser-view.js", "chooser-main.js"]
+CHOOSER_SCRIPTS = ["chooser-engine.js", "chooser-worker.js", "chooser-bridge.js", "name-table.js", "name-facts.js",
+                   "birth-chart.js", "grid-drawing.js", "shortlist.js", "shortlist-view.js", "chooser-view.js",
+                   "chooser-main.js"]
 
 
 def read(path):

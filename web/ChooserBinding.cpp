@@ -118,7 +118,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
     for (const vuvu::DictionaryEntry& entry : vuvu::CharacterIndex::BuiltIn().Entries())
         if (entry.unnamed)
             characters += entry.character;
-    return Answer(vuvu::JsonString(vuvu::GbkToUtf8(characters)));
+    return Answer(vuvu::JsonString(GbkToUtf8(characters)));
 }
 
 // The works that names can be drawn from, a JSON array of their names.
@@ -126,7 +126,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_source_works()
 {
     std::string works = "[";
     for (std::string_view work : vuvu::SourceWorks())
-        works += (works.size() > 1 ? ", " : "") + vuvu::JsonString(vuvu::GbkToUtf8(std::string(work)));
+        works += (works.size() > 1 ? ", " : "") + vuvu::JsonString(GbkToUtf8(std::string(work)));
     return Answer(works + "]");
 }
 

@@ -27,11 +27,22 @@ const EngineSource = {
   },
 };
 
+// A page of rows from the worker: names' row objects, each with the places of its given
+// characters in its line (source_marks) when the search drew on the classics.
+function parseRows(rowsText, marksText) {
+  const rows = JSON.parse(rowsText);
+  const marks = JSON.parse(marksText);
+  rows.forEach((row, i) => { if (marks[i] && marks[i].length) row.source_marks = marks[i]; });
+  return rows;
+}
+
 class ChooserBridge {
-  // onFound({count, note, took} or {field, message}) for the latest choice only.
-  constructor(wasm, onFound) {
+  // onFound({count, note, sourced, took} or {field, message}) for the latest choice only, and
+  // onProgress(count) while it is searched.
+  constructor(wasm, onFound, onProgress) {
     this.wasm = wasm;
     this.onFound = onFound;
+    this.onProgress = onProgress || (() => {});
     const source = EngineSource.script() + "\n" + ChooserEngine.toString() + "\n(" + chooserWorkerMain.toString() + ")();\n";
     this.url = URL.createObjectURL(new Blob([source], { type: "text/javascript" }));
     this.nextId = 1;
@@ -73,16 +84,18 @@ class ChooserBridge {
     if (message.failed) {
       this.busy = false;
       this.onFound({ field: "", message: "无法载入取名引擎：" + message.failed });
+    } else if (message.id === this.searchId && message.found !== undefined) {
+      this.onProgress(message.found);
     } else if (message.id === this.searchId) {
       this.busy = false;
       if (message.first) {
-        const rows = JSON.parse(message.first);
+        const rows = parseRows(message.first, message.firstMarks);
         this.loaded.set(0, rows);
         this.pages.set(0, Promise.resolve(rows));
       }
       this.onFound(message);
     } else if (this.pending.has(message.id)) {
-      this.pending.get(message.id)(JSON.parse(message.rows));
+      this.pending.get(message.id)(parseRows(message.rows, message.marks));
       this.pending.delete(message.id);
     }
   }

@@ -5,9 +5,12 @@
 
 // The worker's script holds this class's source alone: it keeps what it needs inside.
 class ChooserEngine {
-  // The texts of a choice, in the order of the module's slots, and its switches.
-  static TEXTS = ["surname", "fixed", "elements", "excluded"];
-  static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16, allWords: 32 };
+  // The texts of a choice, in the order of the module's slots, and its switches; then the slots
+  // of a birth time.
+  static TEXTS = ["surname", "fixed", "elements", "excluded", "from"];
+  static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16, allWords: 32,
+    variedTones: 64, endLevel: 128, endOblique: 256, sancai: 512 };
+  static BIRTH_TEXTS = { date: 5, time: 6, longitude: 7 };
 
   constructor(module) {
     this.module = module;
@@ -26,9 +29,11 @@ class ChooserEngine {
     return this.decoder.decode(this.module.HEAPU8.subarray(at, at + this.module._vuvu_chooser_text_length()));
   }
 
-  // choice: {surname, double, fixed, fixedSecond, girl, allCharacters, elements: "木水" or "", excluded}.
-  // Answers {count, note} or {field, message} (names' words for a choice it cannot search).
-  choose(choice) {
+  // choice: {surname, double, fixed, fixedSecond, girl, allCharacters, elements: "木水" or "", excluded,
+  // allWords, variedTones, endTone: "level", "oblique" or "", sancai, from: works as "诗经,楚辞" or ""}.
+  // Answers {count, note, sourced} or {field, message} (names' words for a choice it cannot
+  // search). While it searches, onFound(count) hears now and then how many it has found.
+  choose(choice, onFound) {
     ChooserEngine.TEXTS.forEach((name, slot) => this.put(slot, choice[name] || ""));
     let flags = 0;
     if (choice.double) flags |= ChooserEngine.FLAGS.double;
@@ -37,7 +42,16 @@ class ChooserEngine {
     if (choice.allCharacters) flags |= ChooserEngine.FLAGS.allCharacters;
     if (choice.elements) flags |= ChooserEngine.FLAGS.elementsChosen;
     if (choice.allWords) flags |= ChooserEngine.FLAGS.allWords;
-    this.module._vuvu_choose(flags);
+    if (choice.variedTones) flags |= ChooserEngine.FLAGS.variedTones;
+    if (choice.endTone === "level") flags |= ChooserEngine.FLAGS.endLevel;
+    if (choice.endTone === "oblique") flags |= ChooserEngine.FLAGS.endOblique;
+    if (choice.sancai) flags |= ChooserEngine.FLAGS.sancai;
+    this.module.onFound = onFound;
+    try {
+      this.module._vuvu_choose(flags);
+    } finally {
+      this.module.onFound = undefined;
+    }
     return JSON.parse(this.answer());
   }
 
@@ -47,13 +61,35 @@ class ChooserEngine {
     return this.answer();
   }
 
+  // For the same rows, where each name's given characters stand in its line: a JSON text of one
+  // array of character places a row (empty for a search without lines).
+  marksText(start, count) {
+    this.module._vuvu_found_marks(start, count);
+    return this.answer();
+  }
+
+  // The works that names can be drawn from, in their order.
+  sourceWorks() {
+    this.module._vuvu_source_works();
+    return JSON.parse(this.answer());
+  }
+
+  // birth: {date: "2000-01-01", time: "08:30", longitude: "" or degrees east, lateZiSameDay}.
+  // Answers the chart as naming-cli bazi --format json prints it, or {field, message}.
+  birthChart(birth) {
+    for (const [name, slot] of Object.entries(ChooserEngine.BIRTH_TEXTS)) this.put(slot, birth[name] || "");
+    this.module._vuvu_birth_chart(birth.lateZiSameDay ? 1 : 0);
+    return JSON.parse(this.answer());
+  }
+
   // The characters a search leaves out unless it takes all words: those no one names a child with.
   unnamedCharacters() {
     this.module._vuvu_unnamed_characters();
     return JSON.parse(this.answer());
   }
 
-  // {row, drawing, report} of a whole name, or null when it is not one.
+  // {row, drawing, report} of a whole name, or null when it is not one; report is null for a
+  // compound surname, which the 测名 form does not hold.
   details(name) {
     this.put(0, name);
     this.module._vuvu_name_details();

@@ -28,22 +28,26 @@
     const module = await createNamingModule({ wasmBinary: wasm.slice() });
     const details = new ChooserEngine(module);
     let view = null;
-    const bridge = new ChooserBridge(wasm, (answer) => view && view.found(answer));
+    const bridge = new ChooserBridge(wasm, (answer) => view && view.found(answer), (count) => view && view.progress(count));
     view = new ChooserView(root, details, new NamingEngine(module), bridge);
     window.vuvuviveChooser = view; // for the browser tests and the bench
     root.dataset.ready = "true";
 
-    // The 测名 view: after 查询, the grids of the whole name its fields hold.
+    // The 测名 view: after 查询, the grids of the whole name its fields hold, its sound and 三才.
     const judge = document.querySelector("form.judge");
     const drawing = document.createElement("div");
     drawing.className = "drawing judge-drawing";
     drawing.setAttribute("name", "judge-drawing");
-    document.querySelector('[name="result"]').after(drawing);
+    const facts = document.createElement("div");
+    facts.className = "facts-box judge-facts";
+    facts.setAttribute("name", "judge-facts");
+    document.querySelector('[name="result"]').after(drawing, facts);
     judge.addEventListener("submit", () => {
       const field = (name) => document.querySelector(`[name="${name}"]`);
       const name = field("surname").value + field("given1").value + (field("double").checked ? field("given2").value : "");
       const found = details.details(name);
       drawing.replaceChildren(...(found ? [drawGrids(found)] : []));
+      facts.replaceChildren(...(found ? [nameFacts(found.row)] : []));
     });
   }, (error) => { root.querySelector('[name="c-count"]').textContent = "无法载入取名引擎：" + error; });
 })();

@@ -6,7 +6,9 @@
 const ELEMENTS = ["金", "木", "水", "火", "土"];
 // Where the engine's refusal of a choice is shown, by the field names' words name.
 const REFUSAL_FIELD = { "surname": "c-surname-info", "--first": "c-fixed-info", "--second": "c-fixed-info",
-  "--exclude": "c-exclude-info", "--element": "c-elements-info" };
+  "--exclude": "c-exclude-info", "--element": "c-elements-info", "--from": "c-from-info" };
+// The fields of the birth time: they tick the elements, and the search follows from that.
+const BIRTH_FIELDS = ["c-birth-date", "c-birth-time", "c-longitude", "c-late-zi"];
 
 class ChooserView {
   constructor(root, details, describer, bridge) {
@@ -17,15 +19,30 @@ class ChooserView {
     this.control = (name) => root.querySelector(`[name="${name}"]`);
     this.shortlist = new Shortlist(localStorage, (name) => { const d = details.details(name); return d && d.row; });
     this.table = new NameTable(this.control("c-table"), {
-      onChoose: (row) => this.choose(row.name),
+      onChoose: (row) => this.choose(row.name, row),
       onStar: (row) => this.toggleStar(row),
       isStarred: (name) => this.shortlist.has(name),
+      head: root.querySelector(".table-head-box"),
     });
     this.shortlistView = new ShortlistView(root.querySelector(".shortlist"), this.shortlist, (name) => this.choose(name));
-    this.shortlist.onChange(() => this.table.draw());
+    this.shortlist.onChange(() => {
+      this.table.draw();
+      if (this.chosenRow) this.showChosenStar();
+    });
+    this.control("c-chosen-star").addEventListener("click", () => { if (this.chosenRow) this.toggleStar(this.chosenRow); });
     const unnamed = details.unnamedCharacters();
     this.control("c-exclude-note").textContent =
       `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字：${unnamed}`;
+    const works = this.control("c-works");
+    works.querySelector("small").before(...details.sourceWorks().map((work) => {
+      const label = document.createElement("label");
+      const box = document.createElement("input");
+      box.type = "checkbox";
+      box.name = "c-from";
+      box.value = work;
+      label.append(box, " " + work);
+      return label;
+    }));
     this.wire();
     this.search();
   }
@@ -34,13 +51,48 @@ class ChooserView {
     const form = this.root.querySelector("form.chooser");
     form.addEventListener("submit", (event) => event.preventDefault());
     for (const input of form.querySelectorAll("input[type=text], input:not([type])")) {
+      const changed = BIRTH_FIELDS.includes(input.name) ? () => this.birthChanged() : () => this.search();
       // An input method's letters are no text yet: the search starts when the composition ends.
-      input.addEventListener("input", (event) => { if (!event.isComposing) this.search(); });
-      input.addEventListener("compositionend", () => this.search());
+      input.addEventListener("input", (event) => { if (!event.isComposing) changed(); });
+      input.addEventListener("compositionend", changed);
     }
     for (const input of form.querySelectorAll("input[type=radio], input[type=checkbox], select")) {
-      input.addEventListener("change", () => this.search());
+      input.addEventListener("change", () => (BIRTH_FIELDS.includes(input.name) ? this.birthChanged() : this.search()));
     }
+  }
+
+  // The chart of the birth time as typed, shown beside the filters; a chart ticks the elements
+  // it lacks (all five when it lacks none) and searches again. What cannot be read is said
+  // beside its field, and the elements stay as they were.
+  birthChanged() {
+    const value = (name) => this.control(name).value.trim();
+    const info = this.control("c-birth-info");
+    const box = this.control("c-chart");
+    info.textContent = "";
+    delete info.dataset.refused;
+    delete info.dataset.field;
+    const birth = { date: value("c-birth-date"), time: value("c-birth-time"), longitude: value("c-longitude"),
+      lateZiSameDay: value("c-late-zi") === "same" };
+    if (!birth.date && !birth.time && !birth.longitude) {
+      box.hidden = true;
+      box.replaceChildren();
+      return;
+    }
+    const chart = this.details.birthChart(birth);
+    if (chart.message !== undefined) {
+      info.textContent = chart.message;
+      info.dataset.refused = "true";
+      info.dataset.field = chart.field;
+      box.hidden = true;
+      box.replaceChildren();
+      return;
+    }
+    box.replaceChildren(...drawBirthChart(chart));
+    box.hidden = false;
+    const wanted = chart.missing.length ? chart.missing : ELEMENTS;
+    for (const element of this.root.querySelectorAll('[name="c-element"]')) element.checked = wanted.includes(element.value);
+    performance.mark("vuvuvive-chart-shown");
+    this.search();
   }
 
   choice() {
@@ -59,6 +111,10 @@ class ChooserView {
       elements: Array.from(this.root.querySelectorAll('[name="c-element"]:checked')).map((e) => e.value).join(""),
       excluded: value("c-exclude"),
       allWords: this.control("c-all-words").checked,
+      variedTones: this.control("c-varied-tones").checked,
+      endTone: value("c-end-tone"),
+      sancai: this.control("c-sancai").checked,
+      from: Array.from(this.root.querySelectorAll('[name="c-from"]:checked')).map((e) => e.value).join(","),
     };
   }
 
@@ -70,9 +126,12 @@ class ChooserView {
     }
     this.control("c-choice-info").textContent = "";
     // The surname described as the 测名 view describes it, at once: the search may take a while.
-    if (this.describer.type("surname", choice.surname)) {
-      this.control("c-surname-info").textContent = this.describer.text("surname-info");
-    }
+    // A compound surname, which that view does not take, is described a character at a time;
+    // the search says so if the two are no compound surname.
+    const characters = Array.from(choice.surname);
+    const described = (characters.length === 2 ? characters : [choice.surname])
+      .map((text) => (this.describer.type("surname", text) ? this.describer.text("surname-info") : ""));
+    this.control("c-surname-info").textContent = described.join(" ");
     const count = this.control("c-count");
     this.chosen = choice;
     this.searchStarted = performance.now();
@@ -83,8 +142,16 @@ class ChooserView {
     }
     count.textContent = "正在查找…";
     count.dataset.state = "searching";
+    delete count.dataset.found;
     this.root.dataset.searching = "true";
     this.bridge.choose(choice);
+  }
+
+  // How many names the latest search has found so far.
+  progress(found) {
+    const count = this.control("c-count");
+    count.textContent = `正在查找… 已找到 ${found.toLocaleString("en-US")} 个名字`;
+    count.dataset.found = String(found);
   }
 
   // The worker's answer to the latest choice.
@@ -97,6 +164,7 @@ class ChooserView {
       where.dataset.refused = "true";
       count.textContent = "无法查找";
       count.dataset.state = "refused";
+      this.root.classList.remove("sourced");
       this.table.show(this.bridge, 0);
       return;
     }
@@ -104,22 +172,30 @@ class ChooserView {
     count.dataset.state = "done";
     count.dataset.count = String(answer.count);
     count.dataset.took = String(answer.took);
+    this.root.classList.toggle("sourced", Boolean(answer.sourced));
     this.table.show(this.bridge, answer.count);
     performance.mark("vuvuvive-chooser-found");
   }
 
-  choose(name) {
+  // The analysis of a name: the 测名 view's report (for a single surname), its grids drawn, its
+  // sound and 三才, and the line it comes from when `found` (its row in the table) has one.
+  choose(name, found) {
     const details = this.details.details(name);
     if (!details) return;
+    const row = found && found.source_line ? Object.assign({}, details.row, found) : details.row;
     const box = this.root.querySelector(".chosen");
     box.hidden = false;
     this.control("c-chosen-name").textContent = details.row.name;
-    this.control("c-report").value = details.report.replace(/\r\n/g, "\n");
+    const report = this.control("c-report");
+    report.hidden = details.report === null;
+    this.control("c-report-note").hidden = details.report !== null;
+    report.value = details.report === null ? "" : details.report.replace(/\r\n/g, "\n");
     this.control("c-drawing").replaceChildren(drawGrids(details));
+    this.control("c-facts").replaceChildren(nameFacts(row, { withGrids: details.report === null }));
     const star = this.control("c-chosen-star");
     star.dataset.name = details.row.name;
     this.showChosenStar();
-    this.chosenRow = details.row;
+    this.chosenRow = row;
   }
 
   showChosenStar() {

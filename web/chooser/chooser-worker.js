@@ -3,9 +3,10 @@
 // wants and starts another; a worker answers each message in turn.
 //   {wasm}                 load the module from these bytes; answers {ready}
 //   {id, choose: choice, firstRows}
-//                          answers {id, count, note, took, first: the first rows' JSON text},
-//                          or {id, field, message}
-//   {id, rows: [start, n]} answers {id, start, rows: "JSON text"}
+//                          answers {id, found} now and then while it searches (how many so far),
+//                          then {id, count, note, sourced, took, first: the first rows' JSON text,
+//                          firstMarks: their marks' JSON text}, or {id, field, message}
+//   {id, rows: [start, n]} answers {id, start, rows: "JSON text", marks: "JSON text"}
 "use strict";
 
 // Runs inside the worker: the page writes its source, after the module's and ChooserEngine's,
@@ -14,17 +15,28 @@ function chooserWorkerMain() {
   let chooser = null;
   const waiting = [];
 
+  // How often the page hears of a search's progress: often enough to see it move.
+  const PROGRESS_MS = 100;
+
   function answer(message) {
     const id = message.id;
     if (message.choose) {
       const started = performance.now();
-      const found = chooser.choose(message.choose);
+      let told = started;
+      const found = chooser.choose(message.choose, (count) => {
+        const now = performance.now();
+        if (now - told < PROGRESS_MS) return;
+        told = now;
+        postMessage({ id, found: count });
+      });
       const took = performance.now() - started;
       // The first page comes with the count: the table needs it at once.
       const first = found.count ? chooser.rowsText(0, message.firstRows) : "[]";
-      postMessage(Object.assign({ id, took, first }, found));
+      const firstMarks = found.count ? chooser.marksText(0, message.firstRows) : "[]";
+      postMessage(Object.assign({ id, took, first, firstMarks }, found));
     } else if (message.rows) {
-      postMessage({ id, start: message.rows[0], rows: chooser.rowsText(message.rows[0], message.rows[1]) });
+      const [start, count] = message.rows;
+      postMessage({ id, start, rows: chooser.rowsText(start, count), marks: chooser.marksText(start, count) });
     }
   }
 

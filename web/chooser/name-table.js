@@ -15,8 +15,8 @@ const LUCK_CLASS = { "大吉": "luck-great", "次吉": "luck-fair", "险灾": "l
 
 class NameTable {
   // box: the scrolling element; onChoose(row) when a row is chosen; onStar(row) on its ★;
-  // isStarred(name).
-  constructor(box, { onChoose, onStar, isStarred }) {
+  // isStarred(name); head: the column heads, which follow the box's sideways scrolling.
+  constructor(box, { onChoose, onStar, isStarred, head }) {
     this.box = box;
     this.onChoose = onChoose;
     this.onStar = onStar;
@@ -30,7 +30,10 @@ class NameTable {
     this.body.setAttribute("role", "rowgroup");
     box.append(this.spacer, this.body);
     this.rowHeight = tableRowHeight(box);
-    box.addEventListener("scroll", () => this.draw(), { passive: true });
+    box.addEventListener("scroll", () => {
+      if (head) head.scrollLeft = box.scrollLeft;
+      this.draw();
+    }, { passive: true });
     new ResizeObserver(() => {
       this.rowHeight = tableRowHeight(box);
       this.spacer.style.height = Math.min(this.count * this.rowHeight, TABLE_MAX_HEIGHT) + "px";
@@ -57,6 +60,8 @@ class NameTable {
   show(bridge, count) {
     this.bridge = bridge;
     this.count = count;
+    this.body.replaceChildren(); // a new search's rows, even where the names are the same
+    this.rowHeight = tableRowHeight(this.box); // rows with their lines are taller on a phone
     this.spacer.style.height = Math.min(count * this.rowHeight, TABLE_MAX_HEIGHT) + "px";
     this.box.scrollTop = 0;
     this.firstShown = false;
@@ -89,9 +94,22 @@ class NameTable {
         this.bridge.page(page).then((rows) => { if (rows) this.draw(); });
       }
     }
+    // A row already on screen stays as it is, unless it has come since or its star changed: the
+    // element under the pointer or the keyboard's focus is not swapped while the table scrolls.
+    const shown = new Map();
+    for (const element of this.body.children) shown.set(element.dataset.key, element);
     const elements = [];
-    for (let i = index; i < end; ++i) elements.push(this.rowElement(i, this.bridge && this.bridge.row(i)));
-    this.body.replaceChildren(...elements);
+    for (let i = index; i < end; ++i) {
+      const row = this.bridge && this.bridge.row(i);
+      const key = `${i}|${row ? row.name : ""}|${row ? this.isStarred(row.name) : ""}|${this.rowHeight}`;
+      const element = shown.get(key) || this.rowElement(i, row);
+      element.dataset.key = key;
+      elements.push(element);
+    }
+    const children = this.body.children;
+    if (elements.length !== children.length || elements.some((element, i) => children[i] !== element)) {
+      this.body.replaceChildren(...elements);
+    }
     // For the bench: when the first page of a search is on screen, and which rows are drawn.
     if (!this.firstShown && this.count > 0 && this.bridge.row(0) && index === 0) {
       this.firstShown = true;
@@ -131,7 +149,7 @@ class NameTable {
     element.append(
       star,
       cell("c-name", row.name),
-      cell("c-pinyin", row.pinyin.join(" ")),
+      cell("c-pinyin", row.pinyin_tones.join(" ")),
       cell("c-strokes", row.strokes.join("·")));
     for (const [key, label] of GRID_KEYS) {
       const grid = cell("c-grid", "");
@@ -143,9 +161,21 @@ class NameTable {
       }
       element.append(grid);
     }
+    const sancai = cell("c-sancai", row.sancai + " ");
+    const relations = document.createElement("small");
+    relations.textContent = row.sancai_relations.join(" ");
+    sancai.append(relations);
     element.append(
+      cell("c-tones", soundText(row)),
       cell("c-elements", row.elements.join("")),
+      sancai,
       cell("c-rank", row.common_rank.map((rank) => rank === null ? "—" : rank).join("·")));
+    if (row.source_line) {
+      const source = cell("c-source", "");
+      source.append(markedLine(row.source_line, row.source_marks));
+      source.title = sourceTitle(row);
+      element.append(source);
+    }
     return element;
   }
 }

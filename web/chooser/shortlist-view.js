@@ -91,7 +91,7 @@ class ShortlistView {
     name.addEventListener("click", () => this.onChoose(entry.name));
     const pinyin = document.createElement("span");
     pinyin.className = "s-pinyin";
-    pinyin.textContent = entry.row.pinyin.join(" ");
+    pinyin.textContent = (entry.row.pinyin_tones || entry.row.pinyin).join(" ");
     const note = document.createElement("input");
     note.type = "text";
     note.className = "s-note";
@@ -116,13 +116,17 @@ class ShortlistView {
     const columns = entries.map(({ name, note, row }) => {
       const column = document.createElement("div");
       column.className = "s-column";
-      const lines = [["姓名", name], ["拼音", row.pinyin.join(" ")], ["笔画", row.strokes.join("·")]];
+      const lines = [["姓名", name], ["拼音", (row.pinyin_tones || row.pinyin).join(" ")], ["笔画", row.strokes.join("·")]];
       for (const [key, label] of GRID_KEYS) {
         if (row[key] === null) continue;
         lines.push([label + "格", `${row[key]} ${row[key + "_luck"]}`, LUCK_CLASS[row[key + "_luck"]],
           row[key + "_tags"].join(" ")]);
       }
-      lines.push(["五行", row.elements.join("")], ["劫数", row.calamity], ["备注", note]);
+      lines.push(["五行", row.elements.join("")], ["劫数", row.calamity]);
+      // Rows kept before the page knew tones and 三才 have neither.
+      if (row.tone_pattern) lines.push(["平仄", soundText(row)], ["三才", `${row.sancai} ${row.sancai_relations.join("，")}`]);
+      if (row.source_line) lines.push(["出处", sourceTitle(row), null, row.source_line]);
+      lines.push(["备注", note]);
       for (const [label, value, luck, tags] of lines) {
         const line = document.createElement("div");
         const term = document.createElement("span");

@@ -1,0 +1,66 @@
+// What a judged row says of a name beyond its grids' report: the pinyin with tone marks, the
+// tone pattern and its marks (同调, 双声, 叠韵), the 三才 and how its elements act on each other,
+// and, for a name drawn from the classics, the poem and the line with the name's characters
+// marked. For a compound surname, whose name the 测名 form does not hold, the grids too, with
+// their luck classes and tags as judge gives them. All of it is the engine's row, laid out.
+"use strict";
+
+// The line with the characters at `marks` (their places in it) in <mark>.
+function markedLine(line, marks) {
+  const span = document.createElement("span");
+  span.className = "source-line";
+  const marked = new Set(marks || []);
+  for (const [i, character] of Array.from(line).entries()) {
+    if (marked.has(i)) {
+      const mark = document.createElement("mark");
+      mark.textContent = character;
+      span.append(mark);
+    } else {
+      span.append(character);
+    }
+  }
+  return span;
+}
+
+// 诗经·关雎, 唐诗三百首·静夜思（李白）.
+function sourceTitle(row) {
+  return `${row.source_work}·${row.source_title}` + (row.source_author ? `（${row.source_author}）` : "");
+}
+
+function soundText(row) {
+  return row.tone_pattern + (row.sound_marks.length ? "，" + row.sound_marks.join("、") : "");
+}
+
+// A <dl> of the row's facts; `withGrids` adds the five grids.
+function nameFacts(row, { withGrids = false } = {}) {
+  const list = document.createElement("dl");
+  list.className = "facts";
+  const add = (term, ...values) => {
+    const dt = document.createElement("dt");
+    dt.textContent = term;
+    const dd = document.createElement("dd");
+    dd.append(...values);
+    list.append(dt, dd);
+    return dd;
+  };
+  if (withGrids) {
+    for (const [key, label] of GRID_KEYS) {
+      if (row[key] === null) continue;
+      const luck = document.createElement("span");
+      luck.className = LUCK_CLASS[row[key + "_luck"]] || "luck";
+      luck.textContent = `${row[key]} ${row[key + "_luck"]}`;
+      const tags = row[key + "_tags"].length ? "　" + row[key + "_tags"].join(" ") : "";
+      add(label + "格", luck, tags).dataset.grid = label + "格";
+    }
+    add("劫数", row.calamity);
+  }
+  add("拼音", row.pinyin_tones.join(" ")).dataset.fact = "pinyin";
+  add("平仄", soundText(row)).dataset.fact = "tones";
+  add("三才", `${row.sancai}：${row.sancai_relations.join("，")}`).dataset.fact = "sancai";
+  if (row.source_line) {
+    const where = add("出处", sourceTitle(row), document.createElement("br"), markedLine(row.source_line, row.source_marks));
+    where.dataset.fact = "source";
+    if (row.source_count > 1) where.append(`（共 ${row.source_count} 句有这两个字）`);
+  }
+  return list;
+}
