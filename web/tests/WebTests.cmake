@@ -18,4 +18,4 @@ set_tests_properties(web_page_chromium PROPERTIES TIMEOUT 900)
 add_test(NAME web_chooser_page
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/chooser_test.py $<TARGET_FILE:naming-cli>
           ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${CMAKE_BINARY_DIR}/screenshots)
-set_tests_properties(web_chooser_page PROPERTIES TIMEOUT 300)
+set_tests_properties(web_chooser_page PROPERTIES TIMEOUT 900)

@@ -17,7 +17,7 @@ from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 CLI, PAGE, SCREENSHOTS = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 
@@ -34,6 +34,17 @@ CASES = [
     ({"surname": "孙", "length": "single", "allWords": True}, ["孙", "--single", "--all-words"]),
     ({"surname": "张", "length": "single", "chars": "all", "elements": "金"},
      ["张", "--single", "--chars", "all", "--element", "金"]),
+    ({"surname": "孙", "variedTones": True, "endTone": "oblique", "sancai": True},
+     ["孙", "--varied-tones", "--end-oblique", "--sancai"]),
+    ({"surname": "王", "length": "single", "endTone": "level"}, ["王", "--single", "--end-level"]),
+    ({"surname": "欧阳"}, ["欧阳"]),
+    ({"surname": "上官", "length": "single", "sex": "girl"}, ["上官", "--single", "--girl"]),
+    ({"surname": "孙", "from": ["诗经", "楚辞"]}, ["孙", "--from", "诗经,楚辞"]),
+    ({"surname": "李", "length": "single", "from": ["论语"], "chars": "all"}, ["李", "--single", "--from", "论语", "--chars", "all"]),
+    ({"surname": "孙", "from": ["唐诗三百首"], "fixed": "月", "place": "second", "variedTones": True},
+     ["孙", "--from", "唐诗三百首", "--second", "月", "--varied-tones"]),
+    ({"surname": "孙", "from": ["唐诗三百首"], "fixed": "月", "sancai": True},
+     ["孙", "--from", "唐诗三百首", "--first", "月", "--sancai"]),
 ]
 FIRST_ROWS = 12
 
@@ -47,6 +58,16 @@ def names(args, limit):
 def names_count(args):
     out = subprocess.run([CLI, "names", *args, "--limit", "0"], check=True, capture_output=True).stdout
     return out.count(b"\n") - 1
+
+
+def judge(name):
+    out = subprocess.run([CLI, "judge", name, "--format", "json"], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)[0]
+
+
+def bazi(*args):
+    out = subprocess.run([CLI, "bazi", *args, "--format", "json"], check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
 
 
 def names_refusal(args):
@@ -118,16 +139,29 @@ class ChooserPage(unittest.TestCase):
             place.send_keys("名的第二个字" if settings.get("place") == "second" else "名的第一个字")
         if self.control("c-fixed").is_enabled():
             self.type_into("c-fixed", settings.get("fixed", ""))
-        if self.control("c-all-words").is_selected() != settings.get("allWords", False):
-            self.control("c-all-words").click()
+        for name in ("c-all-words", "c-varied-tones", "c-sancai"):
+            wanted = settings.get({"c-all-words": "allWords", "c-varied-tones": "variedTones", "c-sancai": "sancai"}[name], False)
+            if self.control(name).is_selected() != wanted:
+                self.control(name).click()
+        Select(self.control("c-end-tone")).select_by_value(settings.get("endTone", ""))
+        for box in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-from"]'):
+            if box.is_selected() != (box.get_attribute("value") in settings.get("from", [])):
+                box.click()
         self.type_into("c-exclude", settings.get("exclude", ""))
         self.type_into("c-surname", settings["surname"])
         return self.wait_found()
 
-    def page_rows(self, count):
-        return self.driver.execute_script(
+    def page_rows(self, count, marks=False):
+        """The first rows of the page's search, as names prints them (and where each name stands in
+        its line, with `marks`)."""
+        rows = self.driver.execute_script(
             "const b = window.vuvuviveChooser.bridge; return Promise.all([0, 1].map((p) => b.page(p)))"
             ".then(() => Array.from({length: arguments[0]}, (_, i) => b.row(i)).filter(Boolean));", count)
+        places = [row.pop("source_marks", None) for row in rows]
+        return (rows, places) if marks else rows
+
+    def shown_rows(self):
+        return self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"))
 
     def test_rows_and_count_are_those_of_names(self):
         for settings, args in CASES:
@@ -150,6 +184,135 @@ class ChooserPage(unittest.TestCase):
         self.choose({"surname": "孙", "length": "single", "chars": "all"})
         shown = set(r["name"][1] for r in self.page_rows(200))
         self.assertEqual(shown & set(left_out), set())
+
+    def test_each_row_shows_its_sound_and_its_line_with_the_name_marked(self):
+        for settings, args in ((s, a) for s, a in CASES if s.get("from") or s.get("variedTones")):
+            with self.subTest(args=args):
+                self.choose(settings)
+                rows, places = self.page_rows(FIRST_ROWS, marks=True)
+                for row, marks in zip(rows, places):
+                    given = row["name"][len(row["name"]) - (2 if "--single" not in args else 1):]
+                    if "--from" in args:
+                        self.assertEqual("".join(row["source_line"][i] for i in marks), given, row)
+                    else:
+                        self.assertIsNone(marks)
+                for element in self.shown_rows()[:FIRST_ROWS] if rows else []:
+                    row = next(r for r in rows if r["name"] == element.get_attribute("data-name"))
+                    cell = lambda name: element.find_element(By.CLASS_NAME, name).text
+                    self.assertEqual(cell("c-pinyin"), " ".join(row["pinyin_tones"]))
+                    self.assertEqual(cell("c-tones"), row["tone_pattern"] + ("，" + "、".join(row["sound_marks"])
+                                                                             if row["sound_marks"] else ""))
+                    self.assertEqual(cell("c-sancai"), row["sancai"] + " " + " ".join(row["sancai_relations"]))
+                    marked = [m.text for m in element.find_elements(By.CSS_SELECTOR, ".c-source mark")]
+                    if "--from" in args:
+                        self.assertEqual(element.find_element(By.CLASS_NAME, "c-source").get_attribute("textContent"),
+                                         row["source_line"])
+                        self.assertEqual("".join(marked), row["name"][-len(marked):] if marked else "x", row)
+                    else:
+                        self.assertEqual(marked, [])
+
+    def test_a_name_from_the_classics_shows_its_poem(self):
+        self.choose({"surname": "孙", "from": ["诗经"]})
+        row = names(["孙", "--from", "诗经"], 1)[0]
+        self.shown_rows()[0].click()
+        source = self.driver.find_element(By.CSS_SELECTOR, '[name="c-facts"] [data-fact="source"]').text
+        self.assertIn(f"{row['source_work']}·{row['source_title']}", source)
+        self.assertIn(row["source_line"], source)
+        marked = "".join(m.text for m in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-facts"] mark'))
+        self.assertEqual(marked, row["name"][1:])
+        self.choose({"surname": "孙", "from": ["唐诗三百首"]})
+        row = names(["孙", "--from", "唐诗三百首"], 1)[0]
+        self.shown_rows()[0].click()
+        source = self.driver.find_element(By.CSS_SELECTOR, '[name="c-facts"] [data-fact="source"]').text
+        self.assertIn(f"（{row['source_author']}）", source, "a Tang poem names its poet")
+
+    def test_a_compound_surnames_name_has_judges_grids(self):
+        self.choose({"surname": "欧阳"})
+        self.assertNotIn("长度异常", self.control("c-surname-info").text)
+        element = self.shown_rows()[1]
+        name = element.get_attribute("data-name")
+        element.click()
+        judged = judge(name)
+        self.assertFalse(self.control("c-report").is_displayed(), "the form's report holds a single surname only")
+        self.assertTrue(self.control("c-report-note").is_displayed())
+        for key, label in (("heaven", "天格"), ("person", "人格"), ("earth", "地格"), ("total", "总格"), ("outer", "外格")):
+            fact = self.driver.find_element(By.CSS_SELECTOR, f'[name="c-facts"] [data-grid="{label}"]').text
+            self.assertEqual(fact.split("\u3000")[0], f"{judged[key]} {judged[key + '_luck']}")
+            self.assertEqual(fact.split("\u3000")[1:], [" ".join(judged[key + "_tags"])] if judged[key + "_tags"] else [])
+        labels = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-drawing"] .grid-name')]
+        self.assertEqual(sorted(labels), sorted(f"{g} {judged[k]}" for k, g in (
+            ("heaven", "天格"), ("person", "人格"), ("earth", "地格"), ("total", "总格"), ("outer", "外格"))))
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, '[name="c-drawing"] .added-one'), [],
+                         "no 1 beside a compound surname and two given characters")
+        # A single surname's name has the form's report again.
+        self.choose({"surname": "孙"})
+        self.shown_rows()[0].click()
+        self.assertTrue(self.control("c-report").is_displayed())
+        self.assertFalse(self.control("c-report-note").is_displayed())
+
+    def birth(self, date, time, longitude="", late="next"):
+        for name, text in (("c-birth-date", date), ("c-birth-time", time), ("c-longitude", longitude)):
+            self.type_into(name, text)
+        Select(self.control("c-late-zi")).select_by_value(late)
+        return self.wait_found()
+
+    def ticked(self):
+        return "".join(e.get_attribute("value") for e in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-element"]:checked'))
+
+    def test_the_birth_chart_ticks_the_missing_elements(self):
+        self.choose({"surname": "孙"})
+        cases = [
+            (("2000-01-01", "00:00"), [], "next"),
+            (("2000-01-01", "23:30"), [], "same"),
+            (("2000-01-01", "23:30"), [], "next"),
+            (("1985-06-15", "12:00", "87.6"), ["--longitude", "87.6"], "next"),
+            (("2024-02-04", "16:30"), [], "next"),
+        ]
+        for birth, options, late in cases:
+            with self.subTest(birth=birth, late=late):
+                text = self.birth(*birth, late=late)
+                chart = bazi(birth[0], birth[1], *options, "--late-zi", late)
+                pillars = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, ".c-chart-pillars td")]
+                self.assertEqual(pillars, chart["pillars"])
+                missing = self.control("c-missing").text
+                self.assertEqual(missing, "五行缺" + "".join(chart["missing"]) if chart["missing"] else "五行不缺")
+                self.assertEqual(self.ticked(), "".join(e for e in "金木水火土" if e in chart["missing"])
+                                 if chart["missing"] else "金木水火土")
+                args = ["孙", "--birth", f"{birth[0]} {birth[1]}"] if not options and late == "next" else \
+                    ["孙", "--element", ",".join(chart["missing"] or "金木水火土")]
+                self.assertEqual(text, f"共 {names_count(args):,} 个名字")
+        # The family may change the ticks; the chart stays.
+        self.driver.find_element(By.CSS_SELECTOR, '[name="c-element"][value="木"]').click()
+        self.wait_found()
+        self.assertIn("木", self.ticked())
+        self.assertTrue(self.control("c-chart").is_displayed())
+
+    def test_a_birth_time_that_cannot_be_read_is_said_beside_it(self):
+        self.choose({"surname": "孙", "elements": "水"})
+        cases = [
+            (("2001-02-29", "12:00"), "date", "没有 2001-02-29 这一天（2001 年 2 月只有 28 天）"),
+            (("1899-12-31", "12:00"), "date", "只能排 1900 年到 2100 年出生的八字"),
+            (("2000-01-01", "24:00"), "time", "没有 24:00 这一时刻：一天从 00:00 到 23:59"),
+            (("2000-01-01", ""), "time", "时间请写成 08:30 这样：时:分，24 小时制"),
+            (("2000-01-01", "08:00", "200"), "longitude", "经度在 -180 到 180 度之间"),
+        ]
+        for birth, field, message in cases:
+            with self.subTest(birth=birth):
+                # At once: typed a key at a time, a date passes through dates that can be read.
+                self.driver.execute_script(
+                    "const [date, time, longitude] = arguments;"
+                    "const field = (n) => document.querySelector(`[name=${n}]`);"
+                    "field('c-birth-date').value = date; field('c-birth-time').value = time;"
+                    "field('c-longitude').value = longitude;"
+                    "field('c-longitude').dispatchEvent(new InputEvent('input', {bubbles: true}));",
+                    *(birth + ("",) * (3 - len(birth))))
+                info = self.control("c-birth-info")
+                self.assertEqual((info.get_attribute("data-field"), info.text), (field, message))
+                self.assertFalse(self.control("c-chart").is_displayed())
+                self.assertEqual(self.ticked(), "水", "the elements stay as they were")
+        self.birth("", "")
+        self.assertEqual(self.control("c-birth-info").text, "")
+        self.assertFalse(self.control("c-chart").is_displayed())
 
     def test_refusals_are_shown_beside_their_field(self):
         self.choose({"surname": "龍"})
@@ -182,6 +345,12 @@ class ChooserPage(unittest.TestCase):
             judged = self.control("result").get_attribute("value").replace("\r\n", "\n")
             self.assertEqual(report, judged)
             self.assertEqual(self.control("judge-drawing").get_attribute("innerHTML"), drawing)
+            row = judge(name)
+            facts = self.control("judge-facts")
+            fact = lambda key: facts.find_element(By.CSS_SELECTOR, f'[data-fact="{key}"]').text
+            self.assertEqual(fact("pinyin"), " ".join(row["pinyin_tones"]))
+            self.assertEqual(fact("tones"), row["tone_pattern"] + ("，" + "、".join(row["sound_marks"]) if row["sound_marks"] else ""))
+            self.assertEqual(fact("sancai"), row["sancai"] + "：" + "，".join(row["sancai_relations"]))
             self.control("view-choose").click()
 
     def test_the_drawing_labels_each_grid(self):
@@ -271,6 +440,10 @@ class ChooserPage(unittest.TestCase):
         self.pick("c-chars", "common")
         self.pick("c-chars", "all")  # a search of ten million names runs now
         self.assertEqual(self.control("c-count").get_attribute("data-state"), "searching")
+        # The count found so far, while it runs.
+        found = self.wait(lambda d: self.control("c-count").get_attribute("data-found"))
+        self.assertRegex(self.control("c-count").text, r"^正在查找… 已找到 [0-9,]+ 个名字$|^共 ")
+        self.assertGreater(int(found), 0)
         self.type_into("c-surname", "李")
         self.assertTrue(self.control("c-surname-info").text.startswith("李("))
         self.assertEqual(self.control("c-count").get_attribute("data-state"), "searching")
