@@ -4,6 +4,7 @@
 // author separated by tabs (the author may be empty), then the poem's lines, each the text
 // between two punctuation marks (窈窕淑女) and holding at least two dictionary characters.
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "TextLines.h"
@@ -14,7 +15,12 @@ extern const std::size_t g_nPoetryLinesLength;
 
 namespace vuvu {
 
-inline std::string_view PoetryLinesText() { return {g_szPoetryLines, g_nPoetryLinesLength}; }
+// The lines' text: the built-in one, or the one given to UsePoetryLinesText.
+std::string_view PoetryLinesText();
+// The web page's module holds no lines of its own (they would double its download and slow its
+// opening for every family that never asks for a source); the page hands it the text, GBK in
+// the built-in text's format, when the chooser starts.
+void UsePoetryLinesText(std::string text);
 
 struct PoemLine {
     std::string_view work, title, author; // GBK

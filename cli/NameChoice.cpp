@@ -67,14 +67,18 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
 
 const std::vector<std::string_view>& SourceWorks()
 {
-    static const std::vector<std::string_view> works = [] {
-        std::vector<std::string_view> list;
-        ForEachPoemLine(PoetryLinesText(), [&](const PoemLine& l) {
-            if (list.empty() || list.back() != l.work)
-                list.push_back(l.work);
+    // Read again when the page has handed its module the text.
+    static std::string_view read;
+    static std::vector<std::string_view> works;
+    std::string_view text = PoetryLinesText();
+    if (text.data() != read.data() || text.size() != read.size()) {
+        read = text;
+        works.clear();
+        ForEachPoemLine(text, [&](const PoemLine& l) {
+            if (works.empty() || works.back() != l.work)
+                works.push_back(l.work);
         });
-        return list;
-    }();
+    }
     return works;
 }
 

@@ -11,6 +11,7 @@
 #include "GbkText.h"
 #include "JsonText.h"
 #include "NameList.h"
+#include "PoetryLines.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ vuvu::NameList& Names()
 
 std::array<std::string, kChoiceTexts> g_choice;
 std::string g_answer;
+std::string g_poetryLines;
 
 int Answer(std::string text)
 {
@@ -136,6 +138,15 @@ EMSCRIPTEN_KEEPALIVE int vuvu_birth_chart(int lateZiSameDay)
     return Answer(
         vuvu::BirthChartAnswer(g_choice[kBirthDate], g_choice[kBirthTime], g_choice[kLongitude], lateZiSameDay != 0));
 }
+
+// A buffer for the lines of the classics (GBK, the built-in text's format), then the module
+// takes them: the page hands them over when the chooser starts.
+EMSCRIPTEN_KEEPALIVE char* vuvu_poetry_input(std::size_t bytes)
+{
+    g_poetryLines.assign(bytes, '\0');
+    return g_poetryLines.data();
+}
+EMSCRIPTEN_KEEPALIVE void vuvu_use_poetry_lines() { vuvu::UsePoetryLinesText(std::move(g_poetryLines)); }
 
 EMSCRIPTEN_KEEPALIVE const char* vuvu_chooser_text() { return g_answer.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t vuvu_chooser_text_length() { return g_answer.size(); }

@@ -18,8 +18,29 @@ const EngineSource = {
   },
 
   async wasm() {
-    const embedded = document.getElementById("engine-wasm");
-    if (!embedded) return new Uint8Array(await (await fetch("vuvuvive-engine.wasm")).arrayBuffer());
+    return (await EngineSource.bytes("engine-wasm", "vuvuvive-engine.wasm"));
+  },
+
+  // The lines of the classics that names are drawn from, apart from the module: the single file
+  // holds them at its end, the folder beside the page. Null when the page was built without.
+  async poetry() {
+    if (document.readyState === "loading") await new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve));
+    try {
+      return await EngineSource.bytes("poetry-lines", "vuvuvive-poetry-lines.txt");
+    } catch (error) {
+      return null;
+    }
+  },
+
+  // The bytes of a data block of the single file (base64), or of the file beside the page.
+  async bytes(id, file) {
+    const embedded = document.getElementById(id);
+    if (!embedded) {
+      if (document.getElementById("engine-wasm")) return null; // the single file, built without it
+      const response = await fetch(file);
+      if (!response.ok) throw new Error(file + ": " + response.status);
+      return new Uint8Array(await response.arrayBuffer());
+    }
     const text = atob(embedded.textContent);
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
@@ -39,8 +60,9 @@ function parseRows(rowsText, marksText) {
 class ChooserBridge {
   // onFound({count, note, sourced, took} or {field, message}) for the latest choice only, and
   // onProgress(count) while it is searched.
-  constructor(wasm, onFound, onProgress) {
+  constructor(wasm, poetry, onFound, onProgress) {
     this.wasm = wasm;
+    this.poetry = poetry;
     this.onFound = onFound;
     this.onProgress = onProgress || (() => {});
     const source = EngineSource.script() + "\n" + ChooserEngine.toString() + "\n(" + chooserWorkerMain.toString() + ")();\n";
@@ -57,7 +79,7 @@ class ChooserBridge {
   start() {
     const worker = new Worker(this.url);
     worker.onmessage = (event) => this.received(worker, event.data);
-    worker.postMessage({ wasm: this.wasm });
+    worker.postMessage({ wasm: this.wasm, poetry: this.poetry });
     return worker;
   }
 

@@ -68,7 +68,15 @@ class ChooserEngine {
     return this.answer();
   }
 
-  // The works that names can be drawn from, in their order.
+  // The lines of the classics, GBK bytes in the built-in text's format: the module has none of
+  // its own.
+  usePoetryLines(bytes) {
+    const at = this.module._vuvu_poetry_input(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+    this.module._vuvu_use_poetry_lines();
+  }
+
+  // The works that names can be drawn from, in their order (none before usePoetryLines).
   sourceWorks() {
     this.module._vuvu_source_works();
     return JSON.parse(this.answer());

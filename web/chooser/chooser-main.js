@@ -24,11 +24,13 @@
     observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
   });
 
-  judgeReady().then(() => EngineSource.wasm()).then(async (wasm) => {
+  judgeReady().then(() => Promise.all([EngineSource.wasm(), EngineSource.poetry()])).then(async ([wasm, poetry]) => {
     const module = await createNamingModule({ wasmBinary: wasm.slice() });
     const details = new ChooserEngine(module);
+    if (poetry) details.usePoetryLines(poetry);
     let view = null;
-    const bridge = new ChooserBridge(wasm, (answer) => view && view.found(answer), (count) => view && view.progress(count));
+    const bridge = new ChooserBridge(wasm, poetry, (answer) => view && view.found(answer),
+      (count) => view && view.progress(count));
     view = new ChooserView(root, details, new NamingEngine(module), bridge);
     window.vuvuviveChooser = view; // for the browser tests and the bench
     root.dataset.ready = "true";

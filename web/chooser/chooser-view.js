@@ -34,6 +34,7 @@ class ChooserView {
     this.control("c-exclude-note").textContent =
       `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字：${unnamed}`;
     const works = this.control("c-works");
+    works.hidden = details.sourceWorks().length === 0; // a page built without the lines
     works.querySelector("small").before(...details.sourceWorks().map((work) => {
       const label = document.createElement("label");
       const box = document.createElement("input");

@@ -1,7 +1,8 @@
 // The chooser's worker: searches in its own copy of the engine module, so that the page goes on
 // taking keys and scrolling while it runs. The page ends a worker whose search it no longer
 // wants and starts another; a worker answers each message in turn.
-//   {wasm}                 load the module from these bytes; answers {ready}
+//   {wasm, poetry}         load the module from these bytes and hand it the lines of the
+//                          classics (GBK bytes, or null); answers {ready}
 //   {id, choose: choice, firstRows}
 //                          answers {id, found} now and then while it searches (how many so far),
 //                          then {id, count, note, sourced, took, first: the first rows' JSON text,
@@ -45,6 +46,7 @@ function chooserWorkerMain() {
     if (message.wasm) {
       createNamingModule({ wasmBinary: message.wasm }).then((module) => {
         chooser = new ChooserEngine(module);
+        if (message.poetry) chooser.usePoetryLines(message.poetry);
         postMessage({ ready: true });
         waiting.splice(0).forEach(answer);
       }, (error) => postMessage({ failed: String(error) }));
