@@ -216,9 +216,11 @@ def main():
                                {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         # The folder, served: it fetches its own engine files, and nothing else.
         run_lists(driver, url, cli, lists[:4])
-        # (the 起名 view fetches the .wasm once more, for its worker and its own module)
+        # (the 起名 view fetches the .wasm once more, for its worker and its own module, and the
+        # lines of the classics that it hands them)
         fetched = sorted(set(os.path.basename(name) for name in requests_made(driver)))
-        check(fetched == ["vuvuvive-engine.js", "vuvuvive-engine.wasm"], f"the folder fetched {fetched}")
+        check(fetched == ["vuvuvive-engine.js", "vuvuvive-engine.wasm", "vuvuvive-poetry-lines.txt"],
+              f"the folder fetched {fetched}")
         errors = severe_logs(driver)
         check(errors == [], f"the folder logged errors: {errors}")
     finally:
