@@ -97,6 +97,30 @@ def main():
             keys.append(took)
             wait.until(lambda d: d.execute_script(
                 "return document.querySelector('[name=\"c-count\"]').dataset.state === 'done'"))
+        # The last key of a birth time to its chart drawn beside the filters and the elements
+        # ticked: within that key's frame (the search it starts is the worker's).
+        birth = """
+            const [minute, done] = [arguments[0], arguments[arguments.length - 1]];
+            const root = document.getElementById('view-choose');
+            root.querySelector('[name="c-birth-date"]').value = '2000-01-01';
+            const field = root.querySelector('[name="c-birth-time"]');
+            field.value = '08:3';
+            performance.clearMarks('vuvuvive-chart-shown');
+            const started = performance.now();
+            field.value = '08:3' + minute;
+            field.dispatchEvent(new InputEvent('input', {bubbles: true, data: minute}));
+            const chart = root.querySelector('[name="c-chart"]');
+            const shown = !chart.hidden && chart.getBoundingClientRect().height > 0; // laid out
+            const mark = performance.getEntriesByName('vuvuvive-chart-shown')[0];
+            const took = performance.now() - started;
+            requestAnimationFrame(() => done([took, shown && Boolean(mark)]));"""
+        charts = []
+        for i in range(RUNS):
+            took, drawn = driver.execute_async_script(birth, str(i))
+            assert drawn, "the chart was not drawn in the key's own handler"
+            charts.append(took)
+            wait.until(lambda d: d.execute_script(
+                "return document.querySelector('[name=\"c-count\"]').dataset.state === 'done'"))
     finally:
         driver.quit()
 
@@ -110,6 +134,7 @@ def main():
         verdict("chooser_first_100_shown_ms", shown, 100),
         verdict("chooser_scroll_to_last_ms", scrolled, FRAME_MS),
         verdict("chooser_key_while_searching_ms", keys, FRAME_MS),
+        verdict("chooser_birth_chart_ms", charts, FRAME_MS),
     ]
     return 0 if all(results) else 1
 
