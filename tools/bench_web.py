@@ -2,7 +2,7 @@
 """The web page's speed targets, measured in headless Chromium on the single file from disk;
 one line each, as naming-bench prints them: "target NAME MEASURED LIMIT ok|FAIL".
   bench_web.py DIST VERSION [NO_POETRY_DIST]
-NO_POETRY_DIST holds the same page built with an empty poetry text (VUVU_EMPTY_POETRY): what the
+NO_POETRY_DIST holds the same page without the lines of the classics (make_web_page.py --no-poetry): what the
 text adds to the opening is measured on both pages opened in turn, at the CPU slowed four times.
 """
 import gzip
