@@ -19,7 +19,8 @@ namespace vuvu {
 std::string_view PoetryLinesText();
 // The web page's module holds no lines of its own (they would double its download and slow its
 // opening for every family that never asks for a source); the page hands it the text, GBK in
-// the built-in text's format, when the chooser starts.
+// the built-in text's format, when the chooser starts, before any search: the lines a search
+// keeps view the text.
 void UsePoetryLinesText(std::string text);
 
 struct PoemLine {

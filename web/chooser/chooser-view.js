@@ -24,7 +24,9 @@ class ChooserView {
       isStarred: (name) => this.shortlist.has(name),
       head: root.querySelector(".table-head-box"),
     });
-    this.shortlistView = new ShortlistView(root.querySelector(".shortlist"), this.shortlist, (name) => this.choose(name));
+    // A kept name shows the line it came from, as its row was when it was kept.
+    this.shortlistView = new ShortlistView(root.querySelector(".shortlist"), this.shortlist,
+      (name) => this.choose(name, (this.shortlist.entries.find((e) => e.name === name) || {}).row));
     this.shortlist.onChange(() => {
       this.table.draw();
       if (this.chosenRow) this.showChosenStar();

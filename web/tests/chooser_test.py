@@ -220,6 +220,14 @@ class ChooserPage(unittest.TestCase):
         self.assertIn(row["source_line"], source)
         marked = "".join(m.text for m in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-facts"] mark'))
         self.assertEqual(marked, row["name"][1:])
+        # Kept, the name shows its line again when chosen from the shortlist.
+        self.driver.execute_script("localStorage.clear()")
+        self.control("c-chosen-star").click()
+        self.choose({"surname": "孙"})
+        self.driver.find_element(By.CSS_SELECTOR, f'[data-shortlisted="{row["name"]}"] .s-name').click()
+        source = self.driver.find_element(By.CSS_SELECTOR, '[name="c-facts"] [data-fact="source"]').text
+        self.assertIn(row["source_line"], source)
+        self.driver.execute_script("localStorage.clear()")
         self.choose({"surname": "孙", "from": ["唐诗三百首"]})
         row = names(["孙", "--from", "唐诗三百首"], 1)[0]
         self.shown_rows()[0].click()
