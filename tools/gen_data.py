@@ -17,6 +17,7 @@ import sys
 import unicodedata
 
 import tones_text
+from text_sources import number
 
 ELEMENT_ORDER = ["火", "金", "木", "水", "土"]
 SEPARATOR = "-" * 80
@@ -251,10 +252,6 @@ def entry_tokens(line):
 
 def is_header(line):
     return line.isdigit()
-
-
-def number(n):
-    return f"{n:,}"
 
 
 def dictionary_tokens(dictionary):

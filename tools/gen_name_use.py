@@ -8,12 +8,12 @@ Inputs (see tools/README.md for where they come from and the method):
   --out DIR        where name_use.txt is written
 Standard library only.
 """
-import argparse
 import json
 import os
 import re
-import subprocess
 import sys
+
+from text_sources import dictionary_characters, number, poetry_arguments, simplified
 
 # The author files of 全唐诗, 宋诗 and 宋词.
 AUTHOR_FILES = [
@@ -48,22 +48,12 @@ TITLE_ENDINGS = (
 )
 
 
-def simplified(texts, opencc):
-    """Each text in simplified characters, converted one per line in a single call."""
-    if any("\n" in t for t in texts):
-        sys.exit("gen_name_use: a name holds a line break")
-    out = subprocess.run([opencc, "-c", "t2s.json"], input="".join(t + "\n" for t in texts),
-                         capture_output=True, text=True, encoding="utf-8", check=True).stdout
-    lines = out.split("\n")[:len(texts)]
-    if len(lines) != len(texts):
-        sys.exit("gen_name_use: opencc gave fewer lines than it was given")
-    return lines
 
 
 def surnames(poetry, opencc):
     with open(os.path.join(poetry, SURNAME_FILE), encoding="utf-8") as fh:
         text = "".join(json.load(fh)["paragraphs"])
-    text = re.sub(r"[，。\s]", "", simplified([text], opencc)[0])
+    text = re.sub(r"[，。\s]", "", simplified([text], opencc, "gen_name_use")[0])
     if not text.endswith(SURNAME_LIST_END):
         sys.exit(f"gen_name_use: {SURNAME_FILE} does not end with {SURNAME_LIST_END}")
     text = text[:-len(SURNAME_LIST_END)]
@@ -97,29 +87,18 @@ def given_name(name, compound, single):
     return given
 
 
-def dictionary_characters(path):
-    with open(path, "rb") as fh:
-        text = fh.read().decode("gbk")
-    return {token[0] for token in text.split() if len(token) > 1 and token[1] == "("}
 
 
-def number(n):
-    return f"{n:,}"
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--poetry", required=True)
-    ap.add_argument("--opencc", default="opencc")
-    ap.add_argument("--dict", required=True)
-    ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = poetry_arguments(__doc__)
 
     recorded = []
     for name in AUTHOR_FILES:
         with open(os.path.join(args.poetry, name), encoding="utf-8") as fh:
             recorded += [author["name"].strip() for author in json.load(fh)]
-    names = sorted(set(simplified(recorded, args.opencc)))
+    names = sorted(set(simplified(recorded, args.opencc, "gen_name_use")))
     compound, single = surnames(args.poetry, args.opencc)
     kept = {}
     for name in names:

@@ -8,26 +8,18 @@ Inputs (see tools/README.md for where they come from and the method):
   --out DIR        where poetry_lines.txt is written
 Standard library only.
 """
-import argparse
 import json
 import os
 import re
-import subprocess
 import sys
+
+from text_sources import dictionary_characters, number, poetry_arguments, simplified
 
 # A line is the text between two of these marks (窈窕淑女).
 LINE_BREAKS = "，。？！；：、“”‘’《》「」『』（）<>,.?!;:()\u3000 \n"
 HAN = re.compile(r"[\u4e00-\u9fff]+")
 
 
-def simplified(texts, opencc):
-    """Each text in simplified characters, one per line in a single call."""
-    out = subprocess.run([opencc, "-c", "t2s.json"], input="".join(t + "\n" for t in texts),
-                         capture_output=True, text=True, encoding="utf-8", check=True).stdout
-    lines = out.split("\n")[:len(texts)]
-    if len(lines) != len(texts) or any("\n" in t for t in texts):
-        sys.exit("gen_poetry_lines: opencc did not give one line for each text")
-    return lines
 
 
 def load(poetry, path):
@@ -46,16 +38,12 @@ def works(poetry, opencc):
             tang.append((p["subchapter"] or p["chapter"], p["author"], p["paragraphs"]))
     # The package holds 唐诗三百首 in traditional characters only.
     flat = [t for title, author, paragraphs in tang for t in [title, author] + paragraphs]
-    flat = iter(simplified(flat, opencc))
+    flat = iter(simplified(flat, opencc, "gen_poetry_lines"))
     tang = [(next(flat), next(flat), [next(flat) for _ in paragraphs]) for _t, _a, paragraphs in tang]
     song = [(p["rhythmic"], p["author"], p["paragraphs"]) for p in load(poetry, "dist/songci/宋词三百首.json")]
     return [("诗经", shijing), ("楚辞", chuci), ("论语", lunyu), ("唐诗三百首", tang), ("宋词三百首", song)]
 
 
-def dictionary_characters(path):
-    with open(path, "rb") as fh:
-        text = fh.read().decode("gbk")
-    return {token[0] for token in text.split() if len(token) > 1 and token[1] == "("}
 
 
 def encodable(text):
@@ -71,17 +59,10 @@ def field(text):
     return re.sub(r"[\t\r\n]+", " ", text).replace("\u30fb", "\u00b7").strip()
 
 
-def number(n):
-    return f"{n:,}"
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--poetry", required=True)
-    ap.add_argument("--opencc", default="opencc")
-    ap.add_argument("--dict", required=True)
-    ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = poetry_arguments(__doc__)
 
     in_dictionary = dictionary_characters(args.dict)
     out = []
