@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include "CommandArguments.h"
-#include "CompoundSurnames.h"
 #include "NameRowWriter.h"
 #include "NameText.h"
 
@@ -27,27 +26,15 @@ bool JudgeOne(std::string_view name, const std::string& where, const CharacterIn
 {
     GivenCharacters text = SplitCharacters(name);
     std::string error = text.error;
-    // A compound surname is read as one wherever the name begins with it.
-    bool compound = error.empty() && text.gbk.size() >= 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1]);
-    std::size_t surnameLength = compound ? 2 : 1, length = text.utf8.size();
-    if (error.empty() && (length < surnameLength + 1 || length > surnameLength + 2))
-        error = "has " + std::to_string(length) + (length == 1 ? " character" : " characters") +
-                (compound && length == 2 ? ", a compound surname alone" : "") +
-                "; a name is a surname and one or two given characters";
-    std::vector<const DictionaryEntry*> entries;
-    for (std::size_t i = 0; error.empty() && i < length; ++i)
-        entries.push_back(LookUp(index, text, i, error));
-    if (!error.empty()) {
+    std::optional<FullName> full = error.empty() ? ReadFullName(text, index, error) : std::nullopt;
+    if (!full) {
         err << "naming-cli: judge: " << where << ": " << error;
         if (text.error.empty())
             err << " (" << name << ")";
         err << "\n";
         return false;
     }
-    FullName full;
-    for (std::size_t i = 0; i < length; ++i)
-        (i < surnameLength ? full.surname[i] : full.given[i - surnameLength]) = entries[i];
-    rows.Write(full);
+    rows.Write(*full);
     return true;
 }
 

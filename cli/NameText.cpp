@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "CompoundSurnames.h"
 #include "GbkText.h"
 #include "ShownText.h"
 
@@ -74,6 +75,25 @@ const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters
     if (!entry)
         error = quoted + " is not in the stroke dictionary";
     return entry;
+}
+
+std::optional<FullName> ReadFullName(const GivenCharacters& text, const CharacterIndex& index, std::string& error)
+{
+    const bool compound = text.gbk.size() >= 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1]);
+    const std::size_t surnameLength = compound ? 2 : 1, length = text.utf8.size();
+    if (length < surnameLength + 1 || length > surnameLength + 2) {
+        error = "has " + std::to_string(length) + (length == 1 ? " character" : " characters") +
+                (compound && length == 2 ? ", a compound surname alone" : "") +
+                "; a name is a surname and one or two given characters";
+        return std::nullopt;
+    }
+    FullName name;
+    for (std::size_t i = 0; i < length; ++i) {
+        const DictionaryEntry*& entry = i < surnameLength ? name.surname[i] : name.given[i - surnameLength];
+        if (!(entry = LookUp(index, text, i, error)))
+            return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace vuvu

@@ -1,11 +1,13 @@
 #pragma once
 // The characters that a user gives judge and names: UTF-8 text, one GBK character each, found
 // in the dictionary; or the reason why not, in words for standard error.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "FullName.h"
 
 namespace vuvu {
 
@@ -22,5 +24,10 @@ GivenCharacters SplitCharacters(std::string_view utf8);
 // The entry of character i, or nullptr with the reason in `error`.
 const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
                               std::string& error);
+
+// The characters as a whole name, as judge reads it: a compound surname (复姓) wherever the text
+// begins with one, then one or two given characters, each in the dictionary; or nullopt with the
+// reason in `error`. `text` converted without error.
+std::optional<FullName> ReadFullName(const GivenCharacters& text, const CharacterIndex& index, std::string& error);
 
 } // namespace vuvu

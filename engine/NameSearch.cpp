@@ -26,11 +26,19 @@ bool Contains(const std::vector<std::string_view>& texts, std::string_view text)
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// A count within the grids' tables.
+bool CountFits(const DictionaryEntry* e) { return e->strokes >= 1 && e->strokes <= kMaxStrokes; }
+
+bool SurnameFits(const NameQuery& query)
+{
+    return query.surname && CountFits(query.surname) && (!query.surname2 || CountFits(query.surname2));
+}
+
 // A character is chosen when the filters let it through; the surname's own character and those
 // that no one names a child with only when all words are asked for.
 bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
 {
-    if ((query.commonOnly && entry.commonRank == 0) || entry.strokes < 1 || entry.strokes > kMaxStrokes ||
+    if ((query.commonOnly && entry.commonRank == 0) || !CountFits(&entry) ||
         (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
         Contains(query.excluded, entry.character))
         return false;
@@ -335,8 +343,7 @@ namespace {
 template <typename Expect, typename Visit>
 void Search(const CharacterIndex& index, const NameQuery& query, Expect expect, Visit visit)
 {
-    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes ||
-        (query.surname2 && (query.surname2->strokes < 1 || query.surname2->strokes > kMaxStrokes)))
+    if (!SurnameFits(query))
         return;
     std::vector<const DictionaryEntry*> chosen = ChosenCharacters(index, query);
     if (!query.doubleName || query.first || query.second) {
@@ -372,15 +379,13 @@ std::vector<FoundName> FindNames(const CharacterIndex& index, const NameQuery& q
 std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const NameQuery& query,
                                           const std::vector<PoemLine>& lines)
 {
-    if (!query.surname || query.surname->strokes < 1 || query.surname->strokes > kMaxStrokes ||
-        (query.surname2 && (query.surname2->strokes < 1 || query.surname2->strokes > kMaxStrokes)))
+    if (!SurnameFits(query))
         return {};
     const std::vector<DictionaryEntry>& entries = index.Entries();
     auto placeOf = [&](const DictionaryEntry* e) { return static_cast<std::uint32_t>(e - entries.data()); };
     std::vector<char> chosen(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         chosen[i] = IsChosen(query, entries[i]);
-    auto fits = [](const DictionaryEntry* e) { return e->strokes >= 1 && e->strokes <= kMaxStrokes; };
 
     // Each name once, keyed by its characters' places, with its first line and its lines.
     struct Lines {
@@ -400,7 +405,7 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
         characters.clear();
         std::string_view text = lines[k].line;
         for (std::size_t i = 0; i + 1 < text.size(); i += 2)
-            if (const DictionaryEntry* e = index.Find(text.substr(i, 2)); e && fits(e))
+            if (const DictionaryEntry* e = index.Find(text.substr(i, 2)); e && CountFits(e))
                 characters.push_back(e);
         for (std::size_t i = 0; i < characters.size(); ++i) {
             const DictionaryEntry* a = characters[i];

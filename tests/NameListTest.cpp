@@ -164,17 +164,19 @@ TEST(SourcePlaces, TheFirstOfEachInTheLinesOrder)
 TEST(ChosenName, TheReportIsTheFormsAndTheRowJudges)
 {
     const CharacterIndex& index = CharacterIndex::BuiltIn();
-    auto name = NameEntries(U8("孙行者"), index);
+    auto name = WholeName(U8("孙行者"), index);
     ASSERT_TRUE(name);
     std::string report = AnalysisReport(*name);
     EXPECT_EQ(report, CliResult({"type surname 孙", "type given1 行", "type given2 者", "query"}));
-    EXPECT_TRUE(JudgedRow(*WholeName(U8("孙行者"), index))
-                    .starts_with(U8("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, ")));
-    auto single = NameEntries(U8("孙行"), index);
+    EXPECT_TRUE(
+        JudgedRow(*name).starts_with(U8("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, ")));
+    auto single = WholeName(U8("孙行"), index);
     ASSERT_TRUE(single);
     EXPECT_EQ(AnalysisReport(*single), CliResult({"double off", "type surname 孙", "type given1 行", "query"}));
-    for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe", "欧阳修"})
-        EXPECT_FALSE(NameEntries(bad[0] == '\xff' ? std::string(bad) : U8(bad), index)) << bad;
+    for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe"})
+        EXPECT_FALSE(WholeName(bad[0] == '\xff' ? std::string(bad) : U8(bad), index)) << bad;
+    // 欧阳修 is a compound surname and a given name, which the form does not hold.
+    EXPECT_TRUE(WholeName(U8("欧阳修"), index)->Compound());
 }
 
 // A name of a compound surname is read as judge reads it; the form's report is for a single

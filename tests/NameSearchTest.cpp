@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "EveryNameQuery.h"
 #include "FullName.h"
 #include "NameFixture.h"
 #include "NameJudge.h"
@@ -49,13 +50,7 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
         NameQuery query;
         std::vector<std::string> names;
     };
-    auto query = [&](auto change) {
-        NameQuery q;
-        q.surname = f.Entry("孙");
-        q.limit = 0;
-        change(q);
-        return q;
-    };
+    auto query = [&](auto change) { return EveryNameQuery(f.Entry("孙"), change); };
     const Case cases[] = {
         {"two given characters", query([](NameQuery&) {}), {"玉行", "行君", "行丁", "行玉", "君行", "玉丁"}},
         {"the whole dictionary: 羽 after the common characters of the same use, 孙 the surname left out",
@@ -249,13 +244,7 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
         const char* what;
         NameQuery query;
     };
-    auto query = [&](auto change) {
-        NameQuery q;
-        q.surname = sun;
-        q.limit = 0;
-        change(q);
-        return q;
-    };
+    auto query = [&](auto change) { return EveryNameQuery(sun, change); };
     const Case cases[] = {
         {"two given characters of element 木", query([](NameQuery& q) { q.elements = {"木"}; })},
         {"of 火 and 土, for a girl, some excluded", query([](NameQuery& q) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "EveryNameQuery.h"
 #include "NameFixture.h"
 #include "NameSearch.h"
 
@@ -51,13 +52,7 @@ TEST(FindSourcedNames, TheFixturesNamesWithTheirLines)
         NameQuery query;
         std::vector<std::string> names;
     };
-    auto query = [&](auto change) {
-        NameQuery q;
-        q.surname = f.Entry("孙");
-        q.limit = 0;
-        change(q);
-        return q;
-    };
+    auto query = [&](auto change) { return EveryNameQuery(f.Entry("孙"), change); };
     const Case cases[] = {
         {"two given characters: 行君 in lines 0 and 3, not next to each other in line 0 for 行丁",
          query([](NameQuery&) {}),
@@ -94,13 +89,7 @@ TEST(FindSourcedNames, ListsEveryPassingNameThatALineGivesInOrder)
         const char* what;
         NameQuery query;
     };
-    auto query = [&](auto change) {
-        NameQuery q;
-        q.surname = index.Find("孙");
-        q.limit = 0;
-        change(q);
-        return q;
-    };
+    auto query = [&](auto change) { return EveryNameQuery(index.Find("孙"), change); };
     const Case cases[] = {
         {"of 木 and 水", query([](NameQuery& q) {
              q.elements = {"木", "水"};

@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "CompoundSurnames.h"
 #include "GbkText.h"
 #include "GridDrawing.h"
 #include "JsonText.h"
@@ -13,61 +12,21 @@
 
 namespace vuvu {
 
-namespace {
-
-// The entries of every character of the text, or nullopt when one is not in the dictionary.
-std::optional<std::vector<const DictionaryEntry*>> Entries(const GivenCharacters& text, const CharacterIndex& index)
-{
-    std::vector<const DictionaryEntry*> entries;
-    std::string error;
-    for (std::size_t i = 0; i < text.utf8.size(); ++i) {
-        entries.push_back(LookUp(index, text, i, error));
-        if (!entries.back())
-            return std::nullopt;
-    }
-    return entries;
-}
-
-} // namespace
-
-std::optional<std::vector<const DictionaryEntry*>> NameEntries(std::string_view nameUtf8, const CharacterIndex& index)
-{
-    GivenCharacters text = SplitCharacters(nameUtf8);
-    if (!text.error.empty() || text.utf8.size() < 2 || text.utf8.size() > 3)
-        return std::nullopt;
-    // The 测名 form holds a single surname only: a compound one would be read as its first
-    // character and a given one.
-    if (IsCompoundSurname(text.gbk[0] + text.gbk[1]))
-        return std::nullopt;
-    return Entries(text, index);
-}
-
 std::optional<FullName> WholeName(std::string_view nameUtf8, const CharacterIndex& index)
 {
     GivenCharacters text = SplitCharacters(nameUtf8);
-    if (!text.error.empty() || text.utf8.size() < 2)
-        return std::nullopt;
-    const std::size_t surnameLength = IsCompoundSurname(text.gbk[0] + text.gbk[1]) ? 2 : 1;
-    const std::size_t givenLength = text.utf8.size() - surnameLength;
-    if (givenLength < 1 || givenLength > 2)
-        return std::nullopt;
-    std::optional<std::vector<const DictionaryEntry*>> entries = Entries(text, index);
-    if (!entries)
-        return std::nullopt;
-    FullName name;
-    for (std::size_t i = 0; i < entries->size(); ++i)
-        (i < surnameLength ? name.surname[i] : name.given[i - surnameLength]) = (*entries)[i];
-    return name;
+    std::string error = text.error;
+    return error.empty() ? ReadFullName(text, index, error) : std::nullopt;
 }
 
-std::string AnalysisReport(const std::vector<const DictionaryEntry*>& name)
+std::string AnalysisReport(const FullName& name)
 {
     // The 测名 view's own steps: 复名 first, as it enables the second field, then the fields.
     MemoryDialog dialog;
-    dialog.SetDoubleName(name.size() == 3);
+    dialog.SetDoubleName(name.DoubleName());
     const int fields[] = {IDC_SURNAME, IDC_GIVEN1, IDC_GIVEN2};
-    for (std::size_t i = 0; i < name.size(); ++i)
-        dialog.Type(fields[i], name[i]->character);
+    for (std::size_t i = 0; i < name.Length(); ++i)
+        dialog.Type(fields[i], name.At(i).character);
     dialog.ClickQuery();
     return dialog.ControlText(IDC_RESULT);
 }
@@ -94,13 +53,7 @@ std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& ind
                               ? DrawCompoundGrids(name->surname[0]->strokes, name->surname[1]->strokes,
                                                   name->given[0]->strokes, given2, doubleName)
                               : DrawGrids(name->surname[0]->strokes, name->given[0]->strokes, given2, doubleName);
-    std::string report = "null";
-    if (!name->Compound()) {
-        std::vector<const DictionaryEntry*> entries{name->surname[0], name->given[0]};
-        if (doubleName)
-            entries.push_back(name->given[1]);
-        report = JsonString(GbkToUtf8(AnalysisReport(entries)));
-    }
+    const std::string report = name->Compound() ? "null" : JsonString(GbkToUtf8(AnalysisReport(*name)));
     return "{\"row\": " + row + ", \"drawing\": " + GridDrawingJson(drawing) + ", \"report\": " + report + "}";
 }
 

@@ -12,16 +12,13 @@
 
 namespace vuvu {
 
-// The dictionary entries of the name, or nullopt when it is not a single surname and one or two
-// given characters, all in the dictionary: the names that the 测名 form holds.
-std::optional<std::vector<const DictionaryEntry*>> NameEntries(std::string_view nameUtf8, const CharacterIndex& index);
-
-// The name as judge reads it: a compound surname (复姓) when its first two characters are one,
-// then one or two given characters; nullopt when it is not such a name of dictionary characters.
+// The name as judge reads it (ReadFullName); nullopt when it is not a whole name of dictionary
+// characters.
 std::optional<FullName> WholeName(std::string_view nameUtf8, const CharacterIndex& index);
 
-// The result text (GBK) of 查询 on a form holding the name.
-std::string AnalysisReport(const std::vector<const DictionaryEntry*>& name);
+// The result text (GBK) of 查询 on a form holding the name, whose surname is a single character:
+// the form holds no other.
+std::string AnalysisReport(const FullName& name);
 
 // The name's row as judge --format json prints it: a JSON array of one object, UTF-8.
 std::string JudgedRow(const FullName& name);

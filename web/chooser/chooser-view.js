@@ -36,8 +36,9 @@ class ChooserView {
     this.control("c-exclude-note").textContent =
       `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字：${unnamed}`;
     const works = this.control("c-works");
-    works.hidden = details.sourceWorks().length === 0; // a page built without the lines
-    works.querySelector("small").before(...details.sourceWorks().map((work) => {
+    const sourceWorks = details.sourceWorks();
+    works.hidden = sourceWorks.length === 0; // a page built without the lines
+    works.querySelector("small").before(...sourceWorks.map((work) => {
       const label = document.createElement("label");
       const box = document.createElement("input");
       box.type = "checkbox";
@@ -71,27 +72,16 @@ class ChooserView {
     const value = (name) => this.control(name).value.trim();
     const info = this.control("c-birth-info");
     const box = this.control("c-chart");
-    info.textContent = "";
-    delete info.dataset.refused;
-    delete info.dataset.field;
     const birth = { date: value("c-birth-date"), time: value("c-birth-time"), longitude: value("c-longitude"),
       lateZiSameDay: value("c-late-zi") === "same" };
-    if (!birth.date && !birth.time && !birth.longitude) {
-      box.hidden = true;
-      box.replaceChildren();
-      return;
-    }
-    const chart = this.details.birthChart(birth);
-    if (chart.message !== undefined) {
-      info.textContent = chart.message;
-      info.dataset.refused = "true";
-      info.dataset.field = chart.field;
-      box.hidden = true;
-      box.replaceChildren();
-      return;
-    }
-    box.replaceChildren(...drawBirthChart(chart));
-    box.hidden = false;
+    const chart = birth.date || birth.time || birth.longitude ? this.details.birthChart(birth) : null;
+    const refused = chart && chart.message !== undefined;
+    info.textContent = refused ? chart.message : "";
+    if (refused) Object.assign(info.dataset, { refused: "true", field: chart.field });
+    else ["refused", "field"].forEach((key) => delete info.dataset[key]);
+    box.hidden = !chart || refused;
+    box.replaceChildren(...(box.hidden ? [] : drawBirthChart(chart)));
+    if (box.hidden) return;
     const wanted = chart.missing.length ? chart.missing : ELEMENTS;
     for (const element of this.root.querySelectorAll('[name="c-element"]')) element.checked = wanted.includes(element.value);
     performance.mark("vuvuvive-chart-shown");
