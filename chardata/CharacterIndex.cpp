@@ -32,7 +32,7 @@ std::string_view Bracketed(std::string_view token, std::size_t& at)
 } // namespace
 
 CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, std::string_view nameUse,
-                               std::string_view unnamed)
+                               std::string_view nameChars)
     : m_slots(kGbkSlotCount, 0)
 {
     // Every token of one stroke group has the count that DescribeEntry reads from the header
@@ -63,8 +63,7 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
             std::size_t p = 2;
             std::string_view element = Bracketed(token, p);
             std::string_view pinyin = Bracketed(token, p);
-            m_entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0,
-                                 IsUnnamedChar(token.substr(0, 2), unnamed)});
+            m_entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0});
             m_slots[slot] = static_cast<int>(m_entries.size());
         }
         at = end + 1;
@@ -83,6 +82,18 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
             used[m_slots[slot] - 1] = true;
             m_entries[m_slots[slot] - 1].nameUse = use;
         }
+    });
+    std::vector<bool> described(m_entries.size(), false);
+    ForEachNameChar(nameChars, [&](const NameCharLine& line) {
+        std::size_t slot = GbkSlotOf(line.character);
+        if (slot == kGbkSlotCount || m_slots[slot] == 0 || described[m_slots[slot] - 1])
+            return;
+        described[m_slots[slot] - 1] = true;
+        DictionaryEntry& entry = m_entries[m_slots[slot] - 1];
+        entry.gender = line.gender;
+        entry.standing = line.standing;
+        entry.nameReadings = line.readings;
+        entry.meaning = line.meaning;
     });
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// Every character of a stroke dictionary with what the dictionary, the common-character list and
-// the name-use text say of it, found by its two GBK bytes without a search. The window searches
-// the texts in place on each keystroke; a batch that judges or lists many thousands of names reads
-// them once here.
+// Every character of a stroke dictionary with what the dictionary, the common-character list,
+// the name-use text and the name-character lexicon say of it, found by its two GBK bytes without a search. The window
+// searches the texts in place on each keystroke; a batch that judges or lists many thousands of names reads them once
+// here.
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 #include "CommonChars.h"
+#include "NameChars.h"
 #include "NameUse.h"
 #include "StrokeDict.h"
-#include "UnnamedChars.h"
 
 namespace vuvu {
 
@@ -22,13 +22,26 @@ struct DictionaryEntry {
     int strokes;                // as DescribeEntry gives it
     int commonRank;             // 1 for the list's first character; 0 when not a common character
     int nameUse;                // in how many given names of the name-use text it stands
-    bool unnamed;               // on the list of characters that no one names a child with
+    // What the lexicon says of it: the names that use it, its standing (Unfit: no one names a
+    // child with it), the reading names give it (GBK, empty when it has no line: then the usual
+    // one) and its meaning in a name (GBK, empty when it has no line).
+    NameGender gender = NameGender::Either;
+    NameStanding standing = NameStanding::Unlisted;
+    std::string_view nameReadings = {}; // one, or two joined by /
+    std::string_view meaning = {};
+
+    bool Unfit() const { return standing == NameStanding::Unfit; }
+    // On the common list, or given in names today: the characters a search chooses by default.
+    bool Common() const
+    {
+        return commonRank > 0 || standing == NameStanding::Common || standing == NameStanding::Classical;
+    }
 };
 
 class CharacterIndex {
 public:
     explicit CharacterIndex(std::string_view dict = StrokeDictText(), std::string_view common = CommonCharsText(),
-                            std::string_view nameUse = NameUseText(), std::string_view unnamed = UnnamedCharsText());
+                            std::string_view nameUse = NameUseText(), std::string_view nameChars = NameCharsText());
 
     // The built-in dictionary and list, indexed once.
     static const CharacterIndex& BuiltIn();

@@ -43,8 +43,9 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
                           option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth" ||
                           option == "--from";
         bool endLevel = option == "--end-level", endOblique = option == "--end-oblique";
-        bool isFlag = option == "--single" || option == "--girl" || option == "--gbk" || option == "--varied-tones" ||
-                      endLevel || endOblique || option == "--sancai" || option == "--all-words";
+        bool isFlag = option == "--single" || option == "--girl" || option == "--boy" || option == "--gbk" ||
+                      option == "--varied-tones" || endLevel || endOblique || option == "--sancai" ||
+                      option == "--all-words";
         if (isFlag) {
             if (!arguments.TakeFlag())
                 return Fail(err, option + " takes no value");
@@ -57,6 +58,7 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             }
             (option == "--single"         ? single
              : option == "--girl"         ? o.choice.girl
+             : option == "--boy"          ? o.choice.boy
              : option == "--varied-tones" ? o.choice.variedTones
              : option == "--sancai"       ? o.choice.sancai
              : option == "--all-words"    ? o.choice.allWords
@@ -67,7 +69,7 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             return Fail(
                 err,
                 "unknown option " + Quoted(arguments.Take()) +
-                    " (--single, --first, --second, --chars, --element, --birth, --girl, --exclude, --from, "
+                    " (--single, --first, --second, --chars, --element, --birth, --boy, --girl, --exclude, --from, "
                     "--all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)

@@ -34,15 +34,21 @@ bool SurnameFits(const NameQuery& query)
     return query.surname && CountFits(query.surname) && (!query.surname2 || CountFits(query.surname2));
 }
 
+NameGender OtherGender(NameGender gender)
+{
+    return gender == NameGender::Boy ? NameGender::Girl : gender == NameGender::Girl ? NameGender::Boy : gender;
+}
+
 // A character is chosen when the filters let it through; the surname's own character and those
 // that no one names a child with only when all words are asked for.
 bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
 {
-    if ((query.commonOnly && entry.commonRank == 0) || !CountFits(&entry) ||
+    if ((query.commonOnly && !entry.Common()) || !CountFits(&entry) ||
         (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
-        Contains(query.excluded, entry.character))
+        Contains(query.excluded, entry.character) ||
+        (query.gender != NameGender::Either && entry.gender == OtherGender(query.gender)))
         return false;
-    return query.allWords || (!entry.unnamed && entry.character != query.surname->character &&
+    return query.allWords || (!entry.Unfit() && entry.character != query.surname->character &&
                               !(query.surname2 && entry.character == query.surname2->character));
 }
 
@@ -53,8 +59,16 @@ std::pair<unsigned char, unsigned char> GbkOrder(const DictionaryEntry* e)
 
 int RankOrder(const DictionaryEntry* e) { return e->commonRank > 0 ? e->commonRank : std::numeric_limits<int>::max(); }
 
-// The chosen characters in name order: most used in names first, then by common-list rank, then
-// the others in GBK order.
+// How well a character suits a name of the query, best first: its standing, whether it leans the
+// asked way, its name use. Characters with the same key form one use group of the search.
+std::tuple<int, int, int> UseKey(const NameQuery& query, const DictionaryEntry* e)
+{
+    int leansOtherwise = query.gender != NameGender::Either && e->gender != query.gender ? 1 : 0;
+    return {static_cast<int>(e->standing), leansOtherwise, -e->nameUse};
+}
+
+// The chosen characters in name order: by their use key, then by common-list rank, then the
+// others in GBK order.
 std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index, const NameQuery& query)
 {
     std::vector<const DictionaryEntry*> chosen;
@@ -62,7 +76,8 @@ std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index
         if (IsChosen(query, entry))
             chosen.push_back(&entry);
     std::sort(chosen.begin(), chosen.end(), [&](const DictionaryEntry* a, const DictionaryEntry* b) {
-        return std::tuple(-a->nameUse, RankOrder(a), GbkOrder(a)) < std::tuple(-b->nameUse, RankOrder(b), GbkOrder(b));
+        return std::tuple(UseKey(query, a), RankOrder(a), GbkOrder(a)) <
+               std::tuple(UseKey(query, b), RankOrder(b), GbkOrder(b));
     });
     return chosen;
 }
@@ -116,7 +131,7 @@ private:
     int m_tones[2] = {};
 };
 
-int ToneOf(const NameQuery& query, const DictionaryEntry* entry) { return UsualTone(*entry, *query.tones); }
+int ToneOf(const NameQuery& query, const DictionaryEntry* entry) { return GivenTone(*entry, *query.tones); }
 
 // One chosen character: its place among the chosen ones decides the order within a level.
 std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
@@ -182,8 +197,8 @@ void SortKeys(std::vector<std::uint64_t>& keys, int bits)
     }
 }
 
-// Two chosen characters. Each has a place in name order, a use group (0 for the most used; the
-// same for the same name use) and a rank (its place by common-list rank and GBK order alone).
+// Two chosen characters. Each has a place in name order, a use group (0 for the best; the
+// same for the same use key) and a rank (its place by common-list rank and GBK order alone).
 // Within a level names are ordered by (the larger use group, the smaller, the larger rank, the
 // first rank, the second rank). The key packs the two groups into one number that keeps their
 // order, and the three ranks into (the larger, whether the first is the larger, the smaller):
@@ -199,7 +214,7 @@ public:
         : m_size(chosen.size()), m_group(chosen.size()), m_rank(chosen.size()), m_byRank(chosen.size())
     {
         for (std::size_t place = 0; place < m_size; ++place) {
-            bool newGroup = place > 0 && chosen[place]->nameUse != chosen[place - 1]->nameUse;
+            bool newGroup = place > 0 && UseKey(query, chosen[place]) != UseKey(query, chosen[place - 1]);
             if (newGroup)
                 m_groupEnds.push_back(place);
             m_group[place] = place == 0 ? 0 : m_group[place - 1] + (newGroup ? 1 : 0);
@@ -427,7 +442,8 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
 
     // The order of FindNames, on the chosen characters alone.
     using Rank = std::pair<int, std::pair<unsigned char, unsigned char>>;
-    using Key = std::tuple<int, int, int, Rank, Rank, Rank>;
+    using Use = std::tuple<int, int, int>;
+    using Key = std::tuple<int, Use, Use, Rank, Rank, Rank>;
     std::array<std::array<int, kMaxStrokes + 1>, kMaxStrokes + 1> level{};
     for (int a = 1; a <= kMaxStrokes; ++a)
         for (int b = 0; b <= kMaxStrokes; ++b)
@@ -443,9 +459,9 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
         const DictionaryEntry* x = a == query.first || !b ? (b ? b : a) : a;
         const DictionaryEntry* y = b && b != query.second && a != query.first ? b : x;
         Rank rx{RankOrder(x), GbkOrder(x)}, ry{RankOrder(y), GbkOrder(y)};
+        Use ux = UseKey(query, x), uy = UseKey(query, y);
         keyed.push_back(
-            {{-l, -std::min(x->nameUse, y->nameUse), -std::max(x->nameUse, y->nameUse), std::max(rx, ry), rx, ry},
-             {{a, b}, where.first, where.count}});
+            {{-l, std::max(ux, uy), std::min(ux, uy), std::max(rx, ry), rx, ry}, {{a, b}, where.first, where.count}});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     if (query.limit != 0 && keyed.size() > query.limit)

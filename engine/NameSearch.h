@@ -1,10 +1,13 @@
 #pragma once
 // Every full name for one surname that passes (NameJudge), among chosen characters, in a fixed
-// order: more 大吉 grids first; then by the name use of the chosen given characters, the less
-// used of two first (a name of two characters that parents often give before one with a
-// character that few gave), then the other's; then by their common-list rank, the rarer of two
-// first, then that of the first given character; characters outside the common list rank after
-// every one in it, among themselves in GBK order. A fixed character takes no part.
+// order: more 大吉 grids first; then by the chosen given characters' standing in names today
+// (常用 before 古雅 before 少用, then the characters the lexicon does not describe), then, when a
+// gender is asked, those that lean that way before those that lean neither, then by the name use,
+// most used first: the worse of two characters by these three first (a name of two characters
+// that parents give today before one with a rarer or older one), then the other; then by their
+// common-list rank, the rarer of two first, then that of the first given character; characters
+// outside the common list rank after every one in it, among themselves in GBK order. A fixed
+// character takes no part.
 //
 // A grid depends on stroke counts only, so names are judged once per pair of counts and each
 // passing pair stands for every pair of characters with those counts.
@@ -28,11 +31,14 @@ struct NameQuery {
     // At most one of the two given characters of a double name may be fixed; it is not filtered.
     const DictionaryEntry* first = nullptr;
     const DictionaryEntry* second = nullptr;
-    bool commonOnly = true;                 // choose among the common characters, else all
+    bool commonOnly = true;                 // choose among the common characters (Common()), else all
     std::vector<std::string_view> elements; // a chosen character has one of these; empty: any
     std::vector<std::string_view> excluded; // never chosen
     bool girl = false;                      // no grid of the name carries 女性寡运
-    // Also choose the characters that no one names a child with, and the surname's own.
+    // A name for a boy or a girl: no chosen character is one of the other's, and those that lean
+    // this way come first. Either: no such filter or order.
+    NameGender gender = NameGender::Either;
+    // Also choose the characters that no one names a child with (Unfit), and the surname's own.
     bool allWords = false;
     // The sound and 三才 filters judge the whole name, fixed characters included.
     bool variedTones = false;       // not 同调

@@ -18,8 +18,7 @@ std::string_view NthReading(std::string_view readings, std::size_t i)
     return readings.substr(0, readings.find(' '));
 }
 
-} // namespace
-
+// The usual reading of the tones text, else the first of the stroke dictionary.
 std::string_view UsualReading(const DictionaryEntry& entry, const ToneReadings& tones)
 {
     std::string_view usual = tones.UsualReading(entry.character);
@@ -29,9 +28,19 @@ std::string_view UsualReading(const DictionaryEntry& entry, const ToneReadings& 
     return entry.pinyin.substr(0, entry.pinyin.find("、"));
 }
 
-int UsualTone(const DictionaryEntry& entry, const ToneReadings& tones)
+} // namespace
+
+std::string_view GivenReading(const DictionaryEntry& entry, const ToneReadings& tones)
 {
-    return ParseSyllable(UsualReading(entry, tones)).tone;
+    // The lexicon says how names read a character that reads several ways (长 cháng, 乐 lè).
+    if (!entry.nameReadings.empty())
+        return entry.nameReadings.substr(0, entry.nameReadings.find('/'));
+    return UsualReading(entry, tones);
+}
+
+int GivenTone(const DictionaryEntry& entry, const ToneReadings& tones)
+{
+    return ParseSyllable(GivenReading(entry, tones)).tone;
 }
 
 bool AllOneTone(const int* tones, std::size_t count)
@@ -45,7 +54,9 @@ bool AllOneTone(const int* tones, std::size_t count)
 std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadings& tones)
 {
     std::size_t surnameLength = name.Compound() ? 2 : 1;
-    std::string_view reading = i < surnameLength ? NthReading(SurnameReadingOf(name.SurnameText()), i) : "";
+    if (i >= surnameLength)
+        return GivenReading(name.At(i), tones);
+    std::string_view reading = NthReading(SurnameReadingOf(name.SurnameText()), i);
     return reading.empty() ? UsualReading(name.At(i), tones) : reading;
 }
 

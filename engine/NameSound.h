@@ -1,7 +1,7 @@
 #pragma once
 // How a name sounds: each character's reading with its tone mark, the tone pattern, and the
 // marks 同调 (every character in one tone), 双声 and 叠韵 (the two given characters share an
-// initial or a final). A given character is read by its usual reading, a surname as a surname.
+// initial or a final). A given character is read as names read it, a surname as a surname.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,11 +21,12 @@ struct NameSound {
     bool sameFinal = false;   // 叠韵
 };
 
-// The reading of a given character: the usual one of the tones text, else the first one of the
-// stroke dictionary (without a mark, so in the neutral tone).
-std::string_view UsualReading(const DictionaryEntry& entry, const ToneReadings& tones = ToneReadings::BuiltIn());
+// The reading of a given character: the one names give it by the name-character lexicon, else
+// the usual one of the tones text, else the first one of the stroke dictionary (without a mark,
+// so in the neutral tone).
+std::string_view GivenReading(const DictionaryEntry& entry, const ToneReadings& tones = ToneReadings::BuiltIn());
 // The tone of that reading.
-int UsualTone(const DictionaryEntry& entry, const ToneReadings& tones = ToneReadings::BuiltIn());
+int GivenTone(const DictionaryEntry& entry, const ToneReadings& tones = ToneReadings::BuiltIn());
 
 // The reading of character i of the name (surname first) as the name is read.
 std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadings& tones = ToneReadings::BuiltIn());

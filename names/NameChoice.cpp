@@ -148,6 +148,7 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     query.doubleName = choice.doubleName;
     query.commonOnly = choice.commonOnly;
     query.girl = choice.girl;
+    query.gender = choice.boy ? NameGender::Boy : choice.girl ? NameGender::Girl : NameGender::Either;
     query.allWords = choice.allWords;
     query.limit = choice.limit;
     query.variedTones = choice.variedTones;
@@ -155,6 +156,8 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     query.sancai = choice.sancai;
     if (!choice.doubleName && (!choice.first.empty() || !choice.second.empty()))
         return ChoiceError{"", "--first and --second fix a character of a two-character given name, not with --single"};
+    if (choice.boy && choice.girl)
+        return ChoiceError{"", "--boy and --girl exclude each other"};
     if (!choice.first.empty() && !choice.second.empty())
         return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)"};
     std::string error;

@@ -18,7 +18,8 @@ struct NameChoice {
     bool doubleName = true;
     std::string first, second; // a fixed given character, UTF-8; empty: none
     bool commonOnly = true;
-    bool girl = false;
+    bool girl = false;                   // a girl's name: no 女性寡运 grid, no boy's character
+    bool boy = false;                    // a boy's name: no girl's character
     bool allWords = false;               // also the characters that no one names a child with, and the surname's own
     std::optional<std::string> elements; // of 金木水火土, blanks and commas allowed; nullopt: any
     std::string excluded;                // characters never chosen, blanks and commas allowed

@@ -56,6 +56,9 @@ const ColumnName kColumnNames[] = {
     {"三才", "sancai"},
     {"三才生克", "sancai_relations"},
     {"不宜字", "unnamed_chars"},
+    {"性别倾向", "gender"},
+    {"各字性别", "char_genders"},
+    {"寓意", "meanings"},
 };
 constexpr std::size_t kColumnCount = sizeof kColumnNames / sizeof kColumnNames[0];
 
@@ -177,7 +180,17 @@ const RowColumns::Column kColumns[] = {
     // The given characters that no one names a child with, each once, in name order; the
     // surname is the family's, not chosen.
     {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.entry->character); }, nullptr,
-     [](const Facts& c) { return c.entry->unnamed; }},
+     [](const Facts& c) { return c.entry->Unfit(); }},
+    {Kind::Lean, nullptr, nullptr, nullptr},
+    {Kind::Given, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(NameGenderText(c.entry->gender)); }, nullptr},
+    {Kind::Given, nullptr,
+     [](RowSink& sink, const Facts& c) {
+         if (c.entry->meaning.empty())
+             sink.Absent();
+         else
+             sink.Text(c.entry->meaning);
+     },
+     nullptr},
 };
 static_assert(sizeof kColumns / sizeof kColumns[0] == kColumnCount, "a name and a value for every column");
 const RowColumns kRowColumns = {kColumns, kColumnCount};

@@ -13,6 +13,14 @@ constexpr std::size_t kKeptPlans = 4096;
 
 } // namespace
 
+NameGender NameLean(const DictionaryEntry& given1, const DictionaryEntry* given2)
+{
+    NameGender second = given2 ? given2->gender : NameGender::Either;
+    if (given1.gender == NameGender::Either)
+        return second;
+    return second == NameGender::Either || second == given1.gender ? given1.gender : NameGender::Either;
+}
+
 RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk)
     : m_columns(columns), m_sink(sink), m_gbk(gbk), m_characterTable(1024, 0)
 {
@@ -22,8 +30,12 @@ RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk)
         if (kind == RowColumns::Kind::Listed)
             m_listedSlots.push_back(m_slotColumns.size());
         if (kind == RowColumns::Kind::PerCharacter || kind == RowColumns::Kind::Joined ||
-            kind == RowColumns::Kind::Listed)
+            kind == RowColumns::Kind::Listed || kind == RowColumns::Kind::Given)
             m_slotColumns.push_back(c);
+    }
+    for (std::size_t g = 0; g < m_leans.size(); ++g) {
+        m_leans[g] = Encoded(Rendered([&](RowSink& sink) { sink.Text(NameGenderText(static_cast<NameGender>(g))); }));
+        m_leanViews[g] = m_leans[g];
     }
     m_listedViews.resize(2 * m_listedSlots.size());
     // A joined text is one value: TSV writes it bare, JSON between quotes.
@@ -110,6 +122,21 @@ void RowPieces::MakePlan(const FullName& name)
             plan.segments.push_back({kMarks, 0});
             continue;
         }
+        if (column.kind == RowColumns::Kind::Lean) {
+            flush();
+            plan.segments.push_back({kLean, 0});
+            continue;
+        }
+        if (column.kind == RowColumns::Kind::Given) {
+            sink->BeginList();
+            flush();
+            plan.segments.push_back({kGiven1First, static_cast<std::uint16_t>(slot)});
+            if (plan.doubleName)
+                plan.segments.push_back({kGiven2, static_cast<std::uint16_t>(slot)});
+            sink->EndList();
+            ++slot;
+            continue;
+        }
         if (column.kind == RowColumns::Kind::Listed) {
             std::size_t k = static_cast<std::size_t>(std::find(m_listedSlots.begin(), m_listedSlots.end(), slot) -
                                                      m_listedSlots.begin());
@@ -168,12 +195,13 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
     auto made = std::make_unique<Character>();
     Character& character = *made;
     character.entry = &entry;
-    CharacterFacts facts{&entry, UsualReading(entry), {}};
+    CharacterFacts facts{&entry, GivenReading(entry), {}};
     facts.syllable = character.syllable = ParseSyllable(facts.reading);
     std::vector<std::size_t> ends, firstEnds(m_slotColumns.size(), 0);
     for (std::size_t slot = 0; slot < m_slotColumns.size(); ++slot) {
         const RowColumns::Column& column = m_columns.columns[m_slotColumns[slot]];
-        if (column.kind == RowColumns::Kind::Listed) {
+        bool firstToo = column.kind == RowColumns::Kind::Listed || column.kind == RowColumns::Kind::Given;
+        if (firstToo) {
             // The value as the first of its list, then as a later one.
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
                 sink.Item(0, ',');
@@ -182,7 +210,7 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
             firstEnds[slot] = character.pieces.size();
         }
         character.listed.push_back(column.listed && column.listed(facts));
-        if (column.kind == RowColumns::Kind::PerCharacter || column.kind == RowColumns::Kind::Listed) {
+        if (column.kind == RowColumns::Kind::PerCharacter || firstToo) {
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
                 sink.Item(1, ',');
                 column.each(sink, facts);
@@ -289,12 +317,15 @@ std::size_t RowPieces::Collect(const FullName& name, std::vector<std::string_vie
         m_listedViews[2 * k] = one ? given[0]->firstViews[slot] : two ? given[1]->firstViews[slot] : m_empty;
         m_listedViews[2 * k + 1] = one && two ? given[1]->views[slot] : m_empty;
     }
+    NameGender lean = NameLean(*name.given[0], name.DoubleName() ? name.given[1] : nullptr);
     const std::string_view* tables[kSourceCount] = {m_current->textViews.data(),
                                                     given[0]->views.data(),
                                                     given[1] ? given[1]->views.data() : nullptr,
+                                                    given[0]->firstViews.data(),
                                                     GridViews(name),
                                                     Marks(name, given),
-                                                    m_listedViews.data()};
+                                                    m_listedViews.data(),
+                                                    &m_leanViews[static_cast<std::size_t>(lean)]};
     pieces.resize(m_current->segments.size());
     std::size_t length = 0;
     std::string_view* piece = pieces.data();

@@ -21,6 +21,10 @@
 
 namespace vuvu {
 
+// The gender a name's given characters lean to: Boy or Girl when one of them leans that way and
+// none the other, else Either.
+NameGender NameLean(const DictionaryEntry& given1, const DictionaryEntry* given2);
+
 // What the row's fields say of one character of a name.
 struct CharacterFacts {
     const DictionaryEntry* entry;
@@ -51,6 +55,8 @@ struct RowColumns {
         Joined,       // one text of one piece per character: piece(facts), GBK
         Sound,        // the sound marks of the whole name
         Listed,       // a list of the given characters for which listed(facts) holds, each once: each(sink, facts)
+        Given,        // a list with one value per given character: each(sink, facts)
+        Lean,         // the gender the given characters lean to together (NameLean)
     };
     struct Column {
         Kind kind;
@@ -78,7 +84,7 @@ public:
 
 private:
     // Where a piece of the row comes from: a table of pieces (kConst, kGiven1 …) and its place there.
-    enum Source : std::uint8_t { kConst, kGiven1, kGiven2, kGrids, kMarks, kListed, kSourceCount };
+    enum Source : std::uint8_t { kConst, kGiven1, kGiven2, kGiven1First, kGrids, kMarks, kListed, kLean, kSourceCount };
     struct Segment {
         Source source;
         std::uint16_t slot; // kConst: the text; kGiven1, kGiven2: the column slot; kGrids: the group
@@ -104,7 +110,8 @@ private:
         Syllable syllable;
         std::string pieces;                  // per column slot, each with its separator first
         std::vector<std::string_view> views; // into pieces, one per slot
-        // A listed column's value as the first of its list, and whether the character is listed.
+        // A listed or given column's value as the first of its list, and whether the character is
+        // listed.
         std::vector<std::string_view> firstViews;
         std::vector<bool> listed;
     };
@@ -150,6 +157,8 @@ private:
     NameSound m_sound;                                    // the sound of the row being written
     std::array<std::string, 8> m_marks; // the sound marks' value by its bits: 同调 1, 双声 2, 叠韵 4
     std::array<std::string_view, 8> m_markViews;
+    std::array<std::string, 3> m_leans; // the lean's value by NameGender
+    std::array<std::string_view, 3> m_leanViews;
     std::vector<std::string> m_scratchGrids; // the group texts of counts that no table holds
     std::vector<std::string_view> m_scratchViews;
 };

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "CharacterIndex.h"
+#include "NameChars.h"
 #include "NameFixture.h"
-#include "UnnamedChars.h"
 
 using namespace vuvu;
 
@@ -95,30 +95,67 @@ TEST(CharacterIndex, TakesEachCharactersNameUseFromItsFirstWellFormedLine)
 TEST(CharacterIndex, MarksTheCharactersThatNoOneNamesAChildWith)
 {
     const CharacterIndex& index = CharacterIndex::BuiltIn();
-    for (const char* c : {"之", "不", "的", "我", "汝", "死", "病", "屎", "奴"}) {
+    for (const char* c : {"之", "不", "的", "我", "汝", "死", "病", "屎", "奴", "嗯", "啥", "唉"}) {
         ASSERT_NE(index.Find(c), nullptr) << c;
-        EXPECT_TRUE(index.Find(c)->unnamed) << c;
+        EXPECT_TRUE(index.Find(c)->Unfit()) << c;
     }
     for (const char* c : {"行", "元", "文", "仲", "子", "明", "安"}) {
         ASSERT_NE(index.Find(c), nullptr) << c;
-        EXPECT_FALSE(index.Find(c)->unnamed) << c;
+        EXPECT_FALSE(index.Find(c)->Unfit()) << c;
     }
-    std::string_view list = UnnamedCharsText();
-    ASSERT_EQ(list.size() % 2, 0u);
-    for (std::size_t i = 0; i < list.size(); i += 2)
-        EXPECT_GE(static_cast<unsigned char>(list[i]), 0x81) << "offset " << i;
 }
 
-TEST(UnnamedChars, ComparesWholeCharactersOnly)
+// The lexicon's fields land on their entry; a character it does not describe keeps the defaults,
+// and a second line for one character is passed over, as a repeated common character is.
+TEST(CharacterIndex, TakesWhatTheLexiconSaysOfACharacter)
 {
-    // 之乎 is D6 AE BA F5: AE BA, across the border of the two, is no character of the list.
-    std::string list = "之乎";
-    EXPECT_TRUE(IsUnnamedChar("之", list));
-    EXPECT_TRUE(IsUnnamedChar("乎", list));
-    EXPECT_FALSE(IsUnnamedChar(std::string_view(list).substr(1, 2), list));
-    EXPECT_FALSE(IsUnnamedChar("之乎", list));
-    EXPECT_FALSE(IsUnnamedChar("", list));
-    EXPECT_FALSE(IsUnnamedChar("行", list));
+    std::string dictionary = "1\n一(土)(yi) \n2\n丁(火)(ding) 二(火)(er) \n3\n";
+    std::string lexicon = "丁 男 古雅 dīng 人丁兴旺\n一 中 常用 yī/yì 专一\n丁 女 不宜 dīng 重复\n";
+    CharacterIndex index(dictionary, "", "", lexicon);
+    const DictionaryEntry* ding = index.Find("丁");
+    ASSERT_NE(ding, nullptr);
+    EXPECT_EQ(ding->gender, vuvu::NameGender::Boy);
+    EXPECT_EQ(ding->standing, vuvu::NameStanding::Classical);
+    EXPECT_EQ(ding->nameReadings, "dīng");
+    EXPECT_EQ(ding->meaning, "人丁兴旺");
+    EXPECT_TRUE(ding->Common()) << "a 古雅 character is chosen by default though not on the common list";
+    EXPECT_EQ(index.Find("一")->nameReadings, "yī/yì");
+    const DictionaryEntry* er = index.Find("二");
+    EXPECT_EQ(er->gender, vuvu::NameGender::Either);
+    EXPECT_EQ(er->standing, vuvu::NameStanding::Unlisted);
+    EXPECT_TRUE(er->meaning.empty());
+    EXPECT_FALSE(er->Common());
+    EXPECT_FALSE(er->Unfit());
+}
+
+TEST(NameChars, ReadsOnlyWellFormedLines)
+{
+    struct Case {
+        const char* line;
+        bool reads;
+    };
+    const Case cases[] = {
+        {"浩 男 常用 hào 水势盛大，胸怀宽广", true},
+        {"乐 中 常用 lè/yuè 快乐", true},
+        {"浩 男 常用 hào", false},           // no meaning
+        {"浩 男 常用 hào 水势 盛大", false}, // a blank inside the meaning
+        {"浩 男 最好 hào 水势盛大", false},  // no such standing
+        {"浩 公 常用 hào 水势盛大", false},  // no such gender
+        {"浩  男 常用 hào 水势盛大", false}, // an empty field
+        {"a 男 常用 hào 水势盛大", false},   // not a two-byte character
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        vuvu::NameCharLine line;
+        EXPECT_EQ(vuvu::ParseNameCharLine(c.line, line), c.reads) << c.line;
+    }
+    vuvu::NameCharLine line;
+    ASSERT_TRUE(vuvu::ParseNameCharLine("乐 女 古雅 lè/yuè 快乐", line));
+    EXPECT_EQ(line.character, "乐");
+    EXPECT_EQ(line.gender, vuvu::NameGender::Girl);
+    EXPECT_EQ(line.standing, vuvu::NameStanding::Classical);
+    EXPECT_EQ(line.readings, "lè/yuè");
+    EXPECT_EQ(line.meaning, "快乐");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <sstream>
 #include <string>
@@ -180,15 +182,18 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
     EXPECT_TRUE(json.starts_with("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, \"person\": 16, "
                                  "\"earth\": 16, \"total\": 26, \"outer\": 11, "))
         << judged.out;
-    for (const char* piece : {"\"total_tags\": [\"女性寡运\"]",
-                              "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
-                              "\"升官运\"]",
-                              "\"common\": [true, true, true]",
-                              "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
-                              "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
-                              "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"]}",
-                              "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
-                              "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": []}\n]\n"})
+    for (const char* piece :
+         {"\"total_tags\": [\"女性寡运\"]",
+          "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
+          "\"升官运\"]",
+          "\"common\": [true, true, true]",
+          "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
+          "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
+          "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"中\", "
+          "\"char_genders\": [\"中\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"]}",
+          "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
+          "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"中\", "
+          "\"char_genders\": [\"中\"], \"meanings\": [\"品行端正，志在远行\"]}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
@@ -219,10 +224,47 @@ TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
         ASSERT_EQ(rows.size(), 1u);
         EXPECT_EQ(rows[0]["不宜字"], c.marked) << c.name;
         std::string json = *Utf8ToGbk(Judge({"--format", "json", c.name}).out);
-        EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + "}"), std::string::npos) << json;
+        EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + ", \"gender\""), std::string::npos) << json;
     }
     EXPECT_TRUE(Judge({"孙行"}).out.starts_with(U8("姓名\t"))) << "the header still begins with the name";
-    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\n")), std::string::npos) << "the column comes last";
+    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\n")), std::string::npos)
+        << "the columns of the lexicon after it";
+}
+
+// The gender a name leans to, for names whose gender any Chinese speaker knows: 男 or 女 when a
+// given character leans that way and none the other, else 中; each given character's own, and
+// its meaning.
+TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
+{
+    struct Case {
+        const char* name;
+        const char* gender;
+        const char* genders;
+    };
+    const Case cases[] = {
+        {"王建国", "男", "男,男"}, {"李淑芬", "女", "女,女"}, {"张伟", "男", "男"},      {"王芳", "女", "女"},
+        {"孙志强", "男", "男,男"}, {"陈婷婷", "女", "女,女"}, {"王浩然", "男", "男,中"}, {"李思远", "男", "中,男"},
+        {"张欣怡", "女", "女,女"}, {"徐嘉怡", "女", "中,女"}, {"刘子涵", "中", "中,中"}, {"王宇", "中", "中"},
+        {"黄俊杰", "男", "男,男"}, {"林雅婷", "女", "女,女"}, {"欧阳娜", "女", "女"},    {"孙梓萱", "女", "中,女"},
+        {"王子轩", "男", "中,男"}, {"李浩婷", "中", "男,女"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::map<std::string, std::string>> rows = Rows(Judge({c.name}).out);
+        ASSERT_EQ(rows.size(), 1u) << c.name;
+        EXPECT_EQ(rows[0]["性别倾向"], c.gender) << c.name;
+        EXPECT_EQ(rows[0]["各字性别"], c.genders) << c.name;
+        std::string meanings = rows[0]["寓意"];
+        EXPECT_EQ(std::count(meanings.begin(), meanings.end(), ','),
+                  std::count(c.genders, c.genders + std::strlen(c.genders), ','))
+            << c.name << ": one meaning per given character";
+        EXPECT_EQ(meanings.find(",,"), std::string::npos) << c.name;
+        EXPECT_FALSE(meanings.empty() || meanings.back() == ',') << c.name;
+    }
+    std::vector<std::map<std::string, std::string>> rows = Rows(Judge({"孙浩"}).out);
+    EXPECT_EQ(rows[0]["寓意"], "浩大广阔，气魄宏伟");
+    std::string json = *Utf8ToGbk(Judge({"--format", "json", "孙仝"}).out);
+    EXPECT_NE(json.find("\"char_genders\": [\"中\"], \"meanings\": [null]}"), std::string::npos)
+        << "a character the lexicon does not describe: " << json;
 }
 
 TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)

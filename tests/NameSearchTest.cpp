@@ -108,7 +108,7 @@ TEST(FindNames, TheFixturesPassingNamesInOrder)
 TEST(FindNames, LeavesOutTheListedCharactersUnlessAllWordsAreAsked)
 {
     std::string dictionary = NameFixtureDictionary(), common = NameFixtureCommonList(), use = NameFixtureNameUse();
-    CharacterIndex index(dictionary, common, use, "丁");
+    CharacterIndex index(dictionary, common, use, "丁 中 不宜 dīng 天干第四\n");
     NameQuery q;
     q.surname = index.Find("孙");
     q.limit = 0;
@@ -133,11 +133,18 @@ TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
     EXPECT_TRUE(FindNames(f.index, query).empty()) << "no chosen character";
 }
 
-// The documented order, written out plainly: more 大吉 grids; the name use of the less used
-// chosen character, then the other's, most used first; the rarer chosen character's rank
-// (outside the list after it, in GBK order); the first chosen character's; the second's.
+// The documented order, written out plainly: more 大吉 grids; the worse chosen character by its
+// standing, then by whether it leans the asked way, then by its name use (most used first), then
+// the other by the same; the rarer chosen character's rank (outside the list after it, in GBK
+// order); the first chosen character's; the second's.
 using Rank = std::array<unsigned, 3>;
-using OrderKey = std::tuple<int, int, int, Rank, Rank, Rank>;
+using Use = std::tuple<int, bool, int>;
+using OrderKey = std::tuple<int, Use, Use, Rank, Rank, Rank>;
+
+Use UseOf(const NameQuery& q, const DictionaryEntry* e)
+{
+    return {static_cast<int>(e->standing), q.gender != vuvu::NameGender::Either && e->gender != q.gender, -e->nameUse};
+}
 
 Rank RankOf(const DictionaryEntry* e)
 {
@@ -157,8 +164,8 @@ OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
         chosen[count++] = g2;
     const DictionaryEntry *a = chosen[0], *b = chosen[count - 1];
     return {-veryLuckyGrids,
-            -std::min(a->nameUse, b->nameUse),
-            -std::max(a->nameUse, b->nameUse),
+            std::max(UseOf(q, a), UseOf(q, b)),
+            std::min(UseOf(q, a), UseOf(q, b)),
             std::max(RankOf(a), RankOf(b)),
             RankOf(a),
             RankOf(b)};
@@ -194,9 +201,12 @@ bool Chosen(const NameQuery& q, const DictionaryEntry& e)
     auto has = [](const std::vector<std::string_view>& texts, std::string_view t) {
         return std::find(texts.begin(), texts.end(), t) != texts.end();
     };
-    return (!q.commonOnly || e.commonRank > 0) && (q.elements.empty() || has(q.elements, e.element)) &&
-           !has(q.excluded, e.character) &&
-           (q.allWords || (!e.unnamed && e.character != q.surname->character &&
+    using vuvu::NameGender;
+    bool otherSex = (q.gender == NameGender::Boy && e.gender == NameGender::Girl) ||
+                    (q.gender == NameGender::Girl && e.gender == NameGender::Boy);
+    return (!q.commonOnly || e.Common()) && (q.elements.empty() || has(q.elements, e.element)) &&
+           !has(q.excluded, e.character) && !otherSex &&
+           (q.allWords || (!e.Unfit() && e.character != q.surname->character &&
                            !(q.surname2 && e.character == q.surname2->character)));
 }
 
@@ -314,6 +324,26 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
              q.doubleName = false;
              q.allWords = true;
          })},
+        // Boy or girl: no character of the other's, and those that lean the asked way first.
+        {"a boy's name of 木 and 水", query([](NameQuery& q) {
+             q.gender = vuvu::NameGender::Boy;
+             q.elements = {"木", "水"};
+         })},
+        {"a girl's name of 火 and 金, with 女性寡运 left out", query([](NameQuery& q) {
+             q.gender = vuvu::NameGender::Girl;
+             q.girl = true;
+             q.elements = {"火", "金"};
+         })},
+        {"a girl's name, one given character, the whole dictionary", query([](NameQuery& q) {
+             q.gender = vuvu::NameGender::Girl;
+             q.doubleName = false;
+             q.commonOnly = false;
+         })},
+        {"a boy's name, the second fixed to a girl's character (a fixed one keeps its marks)",
+         query([&](NameQuery& q) {
+             q.gender = vuvu::NameGender::Boy;
+             q.second = index.Find("婷");
+         })},
     };
     for (const Case& c : cases) {
         std::vector<FoundName> all = FindNames(index, c.query);
@@ -347,7 +377,7 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
             judged[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true);
     std::vector<int> strokes;
     for (const DictionaryEntry& e : index.Entries())
-        if (e.commonRank > 0 && !e.unnamed && &e != query.surname)
+        if (e.Common() && !e.Unfit() && &e != query.surname)
             strokes.push_back(e.strokes);
     std::size_t passing = 0;
     for (int a : strokes)
@@ -362,8 +392,8 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     for (std::size_t i = 0; i < all.size(); ++i) {
         const vuvu::NameJudgement& j = judged[all[i].given1->strokes][all[i].given2->strokes];
         allPass = allPass && j.passes;
-        common = common && all[i].given1->commonRank > 0 && all[i].given2->commonRank > 0 && !all[i].given1->unnamed &&
-                 !all[i].given2->unnamed && all[i].given1 != query.surname && all[i].given2 != query.surname;
+        common = common && all[i].given1->Common() && all[i].given2->Common() && !all[i].given1->Unfit() &&
+                 !all[i].given2->Unfit() && all[i].given1 != query.surname && all[i].given2 != query.surname;
         OrderKey key = KeyOf(query, all[i], j.veryLuckyGrids);
         ordered = ordered && (i == 0 || previous < key);
         previous = key;
@@ -384,30 +414,42 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     }
 }
 
-// The first page of the twenty most common surnames holds no character that no one names a
-// child with, nor the surname's own; and the names that come first are ones a child is given.
-TEST(FindNames, TheFirstHundredNamesOfTheCommonSurnamesHoldNoListedCharacter)
+// The first page of the twenty most common surnames, for a boy, a girl or either, single and
+// double, holds no character that no one names a child with, nor the surname's own, nor one of
+// the other sex's; each of its characters is one that names use today and has its meaning.
+TEST(FindNames, TheFirstHundredNamesOfTheCommonSurnamesAreNamesAParentWouldGive)
 {
+    using vuvu::NameGender;
     const CharacterIndex& index = CharacterIndex::BuiltIn();
     const char* surnames[] = {"王", "李", "张", "刘", "陈", "杨", "黄", "赵", "吴", "周",
                               "徐", "孙", "马", "朱", "胡", "郭", "何", "高", "林", "罗"};
-    for (const char* surname : surnames) {
-        for (bool doubleName : {true, false}) {
-            NameQuery q;
-            q.surname = index.Find(surname);
-            ASSERT_NE(q.surname, nullptr) << surname;
-            q.doubleName = doubleName;
-            std::vector<FoundName> names = FindNames(index, q);
-            EXPECT_EQ(names.size(), 100u) << surname;
-            for (const FoundName& name : names)
-                for (const DictionaryEntry* c : {name.given1, name.given2})
-                    if (c) {
-                        EXPECT_FALSE(c->unnamed) << surname << " " << c->character;
-                        EXPECT_NE(c, q.surname) << surname;
-                        EXPECT_GT(c->nameUse, 0) << surname << " " << c->character << ": the first page is of names";
-                    }
-        }
-    }
+    for (const char* surname : surnames)
+        for (NameGender gender : {NameGender::Either, NameGender::Boy, NameGender::Girl})
+            for (bool doubleName : {true, false}) {
+                NameQuery q;
+                q.surname = index.Find(surname);
+                ASSERT_NE(q.surname, nullptr) << surname;
+                q.doubleName = doubleName;
+                q.gender = gender;
+                q.girl = gender == NameGender::Girl;
+                std::vector<FoundName> names = FindNames(index, q);
+                // 罗's 天格 21 carries 女性寡运: no girl's name passes under it.
+                bool widowed = q.girl && std::string_view(surname) == "罗";
+                EXPECT_EQ(names.size(), widowed ? 0u : 100u) << surname;
+                for (const FoundName& name : names)
+                    for (const DictionaryEntry* c : {name.given1, name.given2})
+                        if (c) {
+                            std::string what = std::string(surname) + " " + std::string(c->character);
+                            EXPECT_FALSE(c->Unfit()) << what;
+                            EXPECT_NE(c, q.surname) << what;
+                            EXPECT_LT(c->standing, vuvu::NameStanding::Unlisted) << what;
+                            EXPECT_FALSE(c->meaning.empty()) << what;
+                            NameGender other = gender == NameGender::Boy    ? NameGender::Girl
+                                               : gender == NameGender::Girl ? NameGender::Boy
+                                                                            : NameGender::Either;
+                            EXPECT_TRUE(gender == NameGender::Either || c->gender != other) << what;
+                        }
+            }
 }
 
 } // namespace

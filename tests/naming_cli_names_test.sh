@@ -16,14 +16,16 @@ check "judge json parses" "$(python3 -c 'import json,sys; print(len(json.load(op
 "$cli" names 孙 --limit 10 > "$tmp/names"
 check "names exits 0" "$?" "0"
 check "names header and ten rows" "$(wc -l < "$tmp/names")" "11"
-check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed -n 2,4p | tr '\n' ' ')" "孙仲伯 孙宗伯 孙卿元 "
+check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed -n 2,4p | tr '\n' ' ')" "孙子景 孙明希 孙安德 "
 # The whole search is the engine tests' (name_tests); here the first rows, kept cheap.
 "$cli" names 孙 --limit 3000 > "$tmp/names"
 check "no character that no one names a child with, nor 孙 again" "$(cut -f1 "$tmp/names" | tail -n +2 | grep -c '[之乎者也不了的是在有我你他死病屎]\|^孙.*孙')" "0"
 unnamed=$(head -n 1 "$tmp/names" | tr '\t' '\n' | grep -nx '不宜字' | cut -d: -f1)
-check "the column 不宜字 comes last" "$unnamed" "$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)"
+columns=$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)
+check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意')"
 check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)" ""
-check "--all-words keeps them, marked" "$("$cli" names 孙 --all-words --limit 3 | cut -f1,"$unnamed" | tail -n 1)" "$(printf '孙卿之\t之')"
+check "--all-words keeps them, marked" "$("$cli" names 孙 --single --all-words --limit 0 | grep $'^孙有\t' | cut -f1,"$unnamed")" "$(printf '孙有\t有')"
+check "without it, not" "$("$cli" names 孙 --single --limit 0 | grep -c $'^孙有\t')" "0"
 check "--all-words keeps the surname's own character" "$("$cli" names 孙 --all-words --first 子 --limit 0 | grep -c $'^孙子孙\t')" "1"
 check "without it, not" "$("$cli" names 孙 --first 子 --limit 0 | grep -c $'^孙子孙\t')" "0"
 # Names from 关雎: with --from 诗经 a name is listed exactly when it passes the grids.
@@ -37,7 +39,7 @@ for surname in 孙 诸葛 李; do
 done
 "$cli" names 诸葛 --from 诗经 --chars all --limit 0 > "$tmp/from"
 source=$(head -n 1 "$tmp/from" | tr '\t' '\n' | grep -nx '出处' | cut -d: -f1)
-check "the source columns after 不宜字" "$source" "$((unnamed + 1))"
+check "the source columns after the others" "$source" "$((columns + 1))"
 check "诸葛窈窕 from 关雎" "$(grep $'^诸葛窈窕\t' "$tmp/from" | cut -f"$source"-$((source + 2)))" "$(printf '窈窕淑女\t诗经\t关雎')"
 check "--from json keys" "$("$cli" names 孙 --from 诗经,楚辞 --limit 1 --format json | python3 -c 'import json,sys; r=json.load(sys.stdin)[0]; print(sorted(k for k in r if k.startswith("source")), r["source_line"].find(r["name"][1]) >= 0)')" "['source_author', 'source_count', 'source_line', 'source_title', 'source_work'] True"
 "$cli" names 孙 --from 诗 > /dev/null 2> "$tmp/err"

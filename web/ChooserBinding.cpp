@@ -29,6 +29,7 @@ enum ChoiceFlag {
     kEndLevel = 128,
     kEndOblique = 256,
     kSancai = 512, // neither relation of the 三才 is a 克
+    kBoy = 1024,
 };
 
 vuvu::NameList& Names()
@@ -74,6 +75,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
     choice.doubleName = flags & kDoubleName;
     (flags & kFixedSecond ? choice.second : choice.first) = g_choice[kFixed];
     choice.girl = flags & kGirl;
+    choice.boy = flags & kBoy;
     choice.commonOnly = !(flags & kAllCharacters);
     if (flags & kElementsChosen)
         choice.elements = g_choice[kElements];
@@ -118,7 +120,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
 {
     std::string characters;
     for (const vuvu::DictionaryEntry& entry : vuvu::CharacterIndex::BuiltIn().Entries())
-        if (entry.unnamed)
+        if (entry.Unfit())
             characters += entry.character;
     return Answer(vuvu::JsonString(GbkToUtf8(characters)));
 }

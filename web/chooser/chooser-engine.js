@@ -9,7 +9,7 @@ class ChooserEngine {
   // of a birth time.
   static TEXTS = ["surname", "fixed", "elements", "excluded", "from"];
   static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16, allWords: 32,
-    variedTones: 64, endLevel: 128, endOblique: 256, sancai: 512 };
+    variedTones: 64, endLevel: 128, endOblique: 256, sancai: 512, boy: 1024 };
   static BIRTH_TEXTS = { date: 5, time: 6, longitude: 7 };
 
   constructor(module) {
@@ -29,7 +29,7 @@ class ChooserEngine {
     return this.decoder.decode(this.module.HEAPU8.subarray(at, at + this.module._vuvu_chooser_text_length()));
   }
 
-  // choice: {surname, double, fixed, fixedSecond, girl, allCharacters, elements: "木水" or "", excluded,
+  // choice: {surname, double, fixed, fixedSecond, girl, boy, allCharacters, elements: "木水" or "", excluded,
   // allWords, variedTones, endTone: "level", "oblique" or "", sancai, from: works as "诗经,楚辞" or ""}.
   // Answers {count, note, sourced} or {field, message} (names' words for a choice it cannot
   // search). While it searches, onFound(count) hears now and then how many it has found.
@@ -39,6 +39,7 @@ class ChooserEngine {
     if (choice.double) flags |= ChooserEngine.FLAGS.double;
     if (choice.fixedSecond) flags |= ChooserEngine.FLAGS.fixedSecond;
     if (choice.girl) flags |= ChooserEngine.FLAGS.girl;
+    if (choice.boy) flags |= ChooserEngine.FLAGS.boy;
     if (choice.allCharacters) flags |= ChooserEngine.FLAGS.allCharacters;
     if (choice.elements) flags |= ChooserEngine.FLAGS.elementsChosen;
     if (choice.allWords) flags |= ChooserEngine.FLAGS.allWords;

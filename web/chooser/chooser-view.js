@@ -100,6 +100,7 @@ class ChooserView {
       fixed: double ? value("c-fixed").trim() : "",
       fixedSecond: value("c-place") === "second",
       girl: checked("c-sex") === "girl",
+      boy: checked("c-sex") === "boy",
       allCharacters: checked("c-chars") === "all",
       elements: Array.from(this.root.querySelectorAll('[name="c-element"]:checked')).map((e) => e.value).join(""),
       excluded: value("c-exclude"),
