@@ -152,9 +152,16 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
             return tones.Accepts(ToneOf(query, c), -1);
         return query.first ? tones.Accepts(fixedTone, ToneOf(query, c)) : tones.Accepts(ToneOf(query, c), fixedTone);
     };
+    auto keeps = [&](const DictionaryEntry* c) {
+        if (!query.filter)
+            return true;
+        if (!query.doubleName)
+            return query.filter->Keeps(*c, nullptr);
+        return query.first ? query.filter->Keeps(*query.first, c) : query.filter->Keeps(*c, query.second);
+    };
     std::vector<std::pair<int, std::size_t>> keys; // (−level, place)
     for (std::size_t place = 0; place < chosen.size(); ++place)
-        if (int l = level[chosen[place]->strokes]; l >= 0 && sounds(chosen[place]))
+        if (int l = level[chosen[place]->strokes]; l >= 0 && sounds(chosen[place]) && keeps(chosen[place]))
             keys.emplace_back(-l, place);
     std::sort(keys.begin(), keys.end());
     if (query.limit != 0 && keys.size() > query.limit)
@@ -211,7 +218,8 @@ void SortKeys(std::vector<std::uint64_t>& keys, int bits)
 class PairSearch {
 public:
     PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
-        : m_size(chosen.size()), m_group(chosen.size()), m_rank(chosen.size()), m_byRank(chosen.size())
+        : m_size(chosen.size()), m_group(chosen.size()), m_rank(chosen.size()), m_byRank(chosen.size()),
+          m_filter(query.filter)
     {
         for (std::size_t place = 0; place < m_size; ++place) {
             bool newGroup = place > 0 && UseKey(query, chosen[place]) != UseKey(query, chosen[place - 1]);
@@ -276,24 +284,13 @@ public:
                 }
                 below = m_groupEnds[low];
             }
-            keys.clear();
-            keys.reserve(CountBelow(level, below));
-            const int rb = m_rankBits;
-            for (auto [a, b] : m_pairs[level]) {
-                std::size_t na = Prefix(a, below), nb = Prefix(b, below);
-                for (std::size_t i = 0; i < na; ++i) {
-                    std::uint32_t p = m_byGroup[a][i];
-                    std::uint64_t gp = m_group[p], rp = m_rank[p];
-                    for (std::size_t j = 0; j < nb; ++j) {
-                        std::uint32_t q = m_byGroup[b][j];
-                        std::uint64_t gq = m_group[q], rq = m_rank[q];
-                        std::uint64_t high = std::max(gp, gq), low = std::min(gp, gq);
-                        std::uint64_t groups = high * (high + 1) / 2 + low;
-                        std::uint64_t ranks =
-                            rp >= rq ? (rp << (rb + 1) | std::uint64_t{1} << rb | rq) : (rq << (rb + 1) | rp);
-                        keys.push_back(groups << (2 * rb + 1) | ranks);
-                    }
-                }
+            // A filter may leave fewer than needed below the bound: then the bound moves on to a
+            // later group end, until enough are kept or every chosen character is in.
+            for (;;) {
+                Keys(level, below, keys);
+                if (!m_filter || keys.size() >= needed || below == m_size)
+                    break;
+                below = m_groupEnds[std::min(m_groupEnds.size() - 1, GroupEndAfter(below) * 2 + 1)];
             }
             std::size_t take = std::min(needed, keys.size());
             if (take < keys.size()) {
@@ -301,6 +298,7 @@ public:
                 std::nth_element(keys.begin(), end, keys.end());
                 keys.resize(take);
             }
+            const int rb = m_rankBits;
             SortKeys(keys, m_groupPairBits + 2 * rb + 1);
             const std::uint64_t mask = (std::uint64_t{1} << rb) - 1;
             for (std::uint64_t key : keys) {
@@ -311,6 +309,39 @@ public:
             }
             needed -= take;
         }
+    }
+
+    // The keys of the level's names whose places are all below `below`, those the filter keeps.
+    void Keys(int level, std::size_t below, std::vector<std::uint64_t>& keys) const
+    {
+        keys.clear();
+        keys.reserve(CountBelow(level, below));
+        const int rb = m_rankBits;
+        for (auto [a, b] : m_pairs[level]) {
+            std::size_t na = Prefix(a, below), nb = Prefix(b, below);
+            for (std::size_t i = 0; i < na; ++i) {
+                std::uint32_t p = m_byGroup[a][i];
+                std::uint64_t gp = m_group[p], rp = m_rank[p];
+                for (std::size_t j = 0; j < nb; ++j) {
+                    std::uint32_t q = m_byGroup[b][j];
+                    std::uint64_t gq = m_group[q], rq = m_rank[q];
+                    std::uint64_t high = std::max(gp, gq), low = std::min(gp, gq);
+                    std::uint64_t groups = high * (high + 1) / 2 + low;
+                    std::uint64_t ranks =
+                        rp >= rq ? (rp << (rb + 1) | std::uint64_t{1} << rb | rq) : (rq << (rb + 1) | rp);
+                    if (m_filter && !m_filter->Keeps(*m_byRank[rp], m_byRank[rq]))
+                        continue;
+                    keys.push_back(groups << (2 * rb + 1) | ranks);
+                }
+            }
+        }
+    }
+
+    // The place in m_groupEnds of the first group end at or after `place`.
+    std::size_t GroupEndAfter(std::size_t place) const
+    {
+        return static_cast<std::size_t>(std::lower_bound(m_groupEnds.begin(), m_groupEnds.end(), place) -
+                                        m_groupEnds.begin());
     }
 
     // How many names Find gives for `limit`.
@@ -348,6 +379,7 @@ private:
     int m_rankBits = 1, m_groupPairBits = 1;
     std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones> m_byGroup;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
+    const NameFilter* m_filter;
 };
 
 } // namespace
@@ -454,7 +486,8 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
         const DictionaryEntry* a = &entries[key >> 32];
         const DictionaryEntry* b = (key & 0xFFFFFFFF) ? &entries[(key & 0xFFFFFFFF) - 1] : nullptr;
         int l = level[a->strokes][b ? b->strokes : 0];
-        if (l < 0 || (tones.Active() && !tones.Accepts(ToneOf(query, a), b ? ToneOf(query, b) : -1)))
+        if (l < 0 || (tones.Active() && !tones.Accepts(ToneOf(query, a), b ? ToneOf(query, b) : -1)) ||
+            (query.filter && !query.filter->Keeps(*a, b)))
             continue;
         const DictionaryEntry* x = a == query.first || !b ? (b ? b : a) : a;
         const DictionaryEntry* y = b && b != query.second && a != query.first ? b : x;

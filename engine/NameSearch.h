@@ -24,6 +24,15 @@ namespace vuvu {
 
 enum class EndTone { Any, Level, Oblique };
 
+// A rule on whole names that the search asks of each name it would list, before a limit counts
+// it: a name it does not keep is left out as if it failed its grids.
+class NameFilter {
+public:
+    virtual ~NameFilter() = default;
+    // given2 is nullptr for a single name.
+    virtual bool Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const = 0;
+};
+
 struct NameQuery {
     const DictionaryEntry* surname = nullptr;
     const DictionaryEntry* surname2 = nullptr; // the second character of a compound surname
@@ -45,7 +54,8 @@ struct NameQuery {
     EndTone endTone = EndTone::Any; // the last character's tone is 平 or 仄
     bool sancai = false;            // neither relation of the 三才 is a 克
     const ToneReadings* tones = &ToneReadings::BuiltIn();
-    std::size_t limit = 100; // 0: every name
+    const NameFilter* filter = nullptr; // none: every name that passes
+    std::size_t limit = 100;            // 0: every name
 };
 
 struct FoundName {
