@@ -29,6 +29,38 @@ TEST(ToneReadings, UsualReadingsOfTheBuiltInText)
         {"绿", "lǜ"},
         {"曾", "céng"},
         {"单", "dān"},
+        // The 2013 standard dictionary's reading, where kMandarin gives an older or rarer one.
+        {"卓", "zhuó"},
+        {"绩", "jì"},
+        {"迹", "jì"},
+        {"罗", "luó"},
+        {"颇", "pō"},
+        {"啥", "shá"},
+        {"框", "kuàng"},
+        {"脊", "jǐ"},
+        {"甸", "diàn"},
+        {"萎", "wěi"},
+        {"驯", "xùn"},
+        {"哮", "xiào"},
+        {"甚", "shèn"},
+        {"椎", "zhuī"},
+        {"喔", "wō"},
+        {"阚", "kàn"},
+        {"甯", "nìng"},
+        // Of the standard's several readings, the character's own, not that of one word
+        // (似的 shì, 拓片 tà, 琢磨 zuó, 仿佛 fú, 湖泊 pō, 雪茄 jiā).
+        {"似", "sì"},
+        {"拓", "tuò"},
+        {"琢", "zhuó"},
+        {"佛", "fó"},
+        {"泊", "bó"},
+        {"茄", "qié"},
+        // Of several, kMandarin's where it is among them; 著 takes the first listed, as kMandarin's
+        // zhe is not.
+        {"要", "yào"},
+        {"干", "gàn"},
+        {"肖", "xiào"},
+        {"著", "zhù"},
         // Usual readings in the neutral tone give way to the first toned one; 们 has none.
         {"的", "dí"},
         {"了", "liǎo"},
@@ -38,6 +70,9 @@ TEST(ToneReadings, UsualReadingsOfTheBuiltInText)
         EXPECT_EQ(ToneReadings::BuiltIn().UsualReading(c.character), c.usual) << c.character;
     EXPECT_EQ(ToneReadings::BuiltIn().Readings("行"), "xíng háng hàng xìng");
     EXPECT_EQ(ToneReadings::BuiltIn().Readings("单"), "dān chán shàn");
+    // kMandarin's reading stays, after the standard's.
+    EXPECT_EQ(ToneReadings::BuiltIn().Readings("卓"), "zhuó zhuō");
+    EXPECT_EQ(ToneReadings::BuiltIn().Readings("似"), "sì shì");
 }
 
 TEST(ToneReadings, EveryDictionaryCharacterHasALineButTwo)

@@ -325,7 +325,7 @@ def main():
                          ["Unihan_OtherMappings.txt", "Unihan_RadicalStrokeCounts.txt",
                           "Unihan_IRGSources.txt", "Unihan_Readings.txt"],
                          ["kTGH", "kRSKangXi", "kRSUnicode", "kMandarin",
-                          "kXHC1983", "kHanyuPinyin"])
+                          "kXHC1983", "kHanyuPinyin", "kTGHZ2013"])
     left_out = []
     groups = build_dictionary(unihan, args.opencc, left_out)
     dictionary = dictionary_text(groups)
