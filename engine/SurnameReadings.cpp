@@ -3,7 +3,9 @@
 namespace vuvu {
 
 // Surnames read otherwise than their characters usually are, as dictionaries of surnames give
-// them; the compound ones where a character changes its reading inside the surname.
+// them; the compound ones where a character changes its reading inside the surname. A few the
+// usual reading gives as well since the tones text follows the 2013 standard (罗 luó, 卓 zhuó,
+// 拓跋 tuò bá): they stay, so that a surname's reading does not hang on that choice.
 const SurnameReading g_SurnameReadings[] = {
     {"曾", "zēng"},        {"单", "shàn"},        {"解", "xiè"},        {"仇", "qiú"},         {"区", "ōu"},
     {"查", "zhā"},         {"朴", "piáo"},        {"盖", "gě"},         {"乐", "yuè"},         {"缪", "miào"},
@@ -16,7 +18,11 @@ const SurnameReading g_SurnameReadings[] = {
     {"那", "nā"},          {"炅", "guì"},         {"尉迟", "yù chí"},   {"万俟", "mò qí"},     {"单于", "chán yú"},
     {"长孙", "zhǎng sūn"}, {"澹台", "tán tái"},   {"令狐", "líng hú"},  {"乐正", "yuè zhèng"}, {"子车", "zǐ jū"},
     {"夹谷", "jiá gǔ"},    {"宰父", "zǎi fǔ"},    {"谷梁", "gǔ liáng"}, {"段干", "duàn gān"},  {"亓官", "qí guān"},
-    {"公冶", "gōng yě"},   {"仲孙", "zhòng sūn"},
+    {"公冶", "gōng yě"},   {"仲孙", "zhòng sūn"}, {"诸葛", "zhū gě"},   {"拓跋", "tuò bá"},    {"葛", "gě"},
+    {"罗", "luó"},         {"干", "gān"},         {"卓", "zhuó"},       {"阚", "kàn"},         {"乜", "niè"},
+    {"哈", "hǎ"},          {"肖", "xiāo"},        {"要", "yāo"},        {"甯", "nìng"},        {"訾", "zī"},
+    {"钭", "tǒu"},         {"撒", "sǎ"},          {"六", "lù"},         {"啜", "chuài"},       {"番", "pān"},
+    {"粘", "nián"},        {"角", "jué"},
 };
 const int g_nSurnameReadingCount = sizeof g_SurnameReadings / sizeof g_SurnameReadings[0];
 

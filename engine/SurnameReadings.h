@@ -10,7 +10,8 @@ struct SurnameReading {
     const char* reading; // one reading per character, blank-separated: "yù chí"
 };
 
-// Every surname whose reading differs from the usual one of its characters.
+// Every surname whose reading differs from the usual one of its characters, and a few that the
+// usual reading gives only since the tones text follows the 2013 standard (罗 luó).
 extern const SurnameReading g_SurnameReadings[];
 extern const int g_nSurnameReadingCount;
 

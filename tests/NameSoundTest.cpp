@@ -87,6 +87,38 @@ TEST(NameSound, ReadingsPatternsAndMarks)
     }
 }
 
+TEST(NameSound, SurnamesReadAsSurnamesGivenCharactersAsUsual)
+{
+    struct Case {
+        const char* name;
+        const char* readings;
+    };
+    const Case cases[] = {
+        {"诸葛亮", "zhū gě liàng"},
+        {"拓跋宏", "tuò bá hóng"},
+        {"葛洪", "gě hóng"},
+        {"罗贯中", "luó guàn zhōng"},
+        {"干宝", "gān bǎo"},
+        {"卓文君", "zhuó wén jūn"},
+        {"阚泽", "kàn zé"},
+        {"乜先", "niè xiān"},
+        {"哈文", "hǎ wén"},
+        {"肖战", "xiāo zhàn"},
+        {"要离", "yāo lí"},
+        {"甯戚", "nìng qī"},
+        {"訾文", "zī wén"},
+        {"番君", "pān jūn"},
+        {"啜文", "chuài wén"},
+        // The same characters in the given name take their usual reading.
+        {"李干", "lǐ gàn"},
+        {"张肖", "zhāng xiào"},
+        {"葛葛", "gě gé"},
+        {"王啜", "wáng chuò"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GbkToUtf8(Joined(SoundOf(NameOf(c.name)))), GbkToUtf8(c.readings)) << GbkToUtf8(c.name);
+}
+
 TEST(NameSound, SyllablesInTheirFullForm)
 {
     struct Case {
