@@ -195,6 +195,13 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     chosen.m_texts.insert(chosen.m_texts.end(), excluded.begin(), excluded.end());
     for (std::size_t i = 0; i < chosen.m_texts.size(); ++i)
         (i < elementCount ? query.elements : query.excluded).push_back(chosen.m_texts[i]);
+    // A name that sounds like a word no family wants, or is a plain word, is offered only when
+    // all words are asked for.
+    chosen.m_filter.reset();
+    if (!choice.allWords) {
+        chosen.m_filter.emplace(NameCautions::BuiltIn(), *query.surname, query.surname2);
+        query.filter = &*chosen.m_filter;
+    }
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "NameCautions.h"
 #include "NameSearch.h"
 
 namespace vuvu {
@@ -18,9 +19,11 @@ struct NameChoice {
     bool doubleName = true;
     std::string first, second; // a fixed given character, UTF-8; empty: none
     bool commonOnly = true;
-    bool girl = false;                   // a girl's name: no 女性寡运 grid, no boy's character
-    bool boy = false;                    // a boy's name: no girl's character
-    bool allWords = false;               // also the characters that no one names a child with, and the surname's own
+    bool girl = false; // a girl's name: no 女性寡运 grid, no boy's character
+    bool boy = false;  // a boy's name: no girl's character
+    // Also the characters that no one names a child with, the surname's own, and the names with
+    // a 谐音 or 词语 caution.
+    bool allWords = false;
     std::optional<std::string> elements; // of 金木水火土, blanks and commas allowed; nullopt: any
     std::string excluded;                // characters never chosen, blanks and commas allowed
     std::size_t limit = 100;             // 0: every name
@@ -56,6 +59,7 @@ private:
     friend std::optional<ChoiceError> ChooseQuery(const NameChoice&, const CharacterIndex&, ChosenQuery&);
 
     NameQuery m_query;
+    std::optional<CautionFilter> m_filter; // unless all words are asked for
     std::vector<std::string> m_texts;
     bool m_fromWorks = false;
     std::vector<PoemLine> m_lines;

@@ -9,6 +9,7 @@
 
 #include "FortuneTables.h"
 #include "NameAnalysis.h"
+#include "NameCautions.h"
 #include "NameJudge.h"
 #include "NameSound.h"
 #include "Sancai.h"
@@ -59,6 +60,7 @@ const ColumnName kColumnNames[] = {
     {"性别倾向", "gender"},
     {"各字性别", "char_genders"},
     {"寓意", "meanings"},
+    {"提醒", "cautions"},
 };
 constexpr std::size_t kColumnCount = sizeof kColumnNames / sizeof kColumnNames[0];
 
@@ -191,6 +193,18 @@ const RowColumns::Column kColumns[] = {
              sink.Text(c.entry->meaning);
      },
      nullptr},
+    {Kind::Whole, nullptr, nullptr, nullptr, nullptr,
+     [](RowSink& sink, const FullName& name) {
+         std::vector<std::string> cautions;
+         NameCautions::BuiltIn().Collect(name, cautions);
+         sink.BeginList();
+         for (std::size_t i = 0; i < cautions.size(); ++i) {
+             sink.Item(i, ',');
+             sink.Text(cautions[i]);
+         }
+         sink.EndList();
+     },
+     [](const FullName& name) { return !NameCautions::BuiltIn().Any(name); }},
 };
 static_assert(sizeof kColumns / sizeof kColumns[0] == kColumnCount, "a name and a value for every column");
 const RowColumns kRowColumns = {kColumns, kColumnCount};

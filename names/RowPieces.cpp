@@ -29,6 +29,8 @@ RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk)
         RowColumns::Kind kind = m_columns.columns[c].kind;
         if (kind == RowColumns::Kind::Listed)
             m_listedSlots.push_back(m_slotColumns.size());
+        if (kind == RowColumns::Kind::Whole)
+            m_wholeColumns.push_back(c);
         if (kind == RowColumns::Kind::PerCharacter || kind == RowColumns::Kind::Joined ||
             kind == RowColumns::Kind::Listed || kind == RowColumns::Kind::Given)
             m_slotColumns.push_back(c);
@@ -38,6 +40,12 @@ RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk)
         m_leanViews[g] = m_leans[g];
     }
     m_listedViews.resize(2 * m_listedSlots.size());
+    m_wholeTexts.resize(m_wholeColumns.size());
+    m_emptyList = Encoded(Rendered([](RowSink& sink) {
+        sink.BeginList();
+        sink.EndList();
+    }));
+    m_wholeViews.resize(m_wholeColumns.size());
     // A joined text is one value: TSV writes it bare, JSON between quotes.
     std::string empty = Rendered([](RowSink& sink) { sink.Text(""); });
     m_joinedOpen = Encoded(empty.substr(0, empty.size() / 2));
@@ -125,6 +133,13 @@ void RowPieces::MakePlan(const FullName& name)
         if (column.kind == RowColumns::Kind::Lean) {
             flush();
             plan.segments.push_back({kLean, 0});
+            continue;
+        }
+        if (column.kind == RowColumns::Kind::Whole) {
+            flush();
+            std::size_t k = static_cast<std::size_t>(std::find(m_wholeColumns.begin(), m_wholeColumns.end(), c) -
+                                                     m_wholeColumns.begin());
+            plan.segments.push_back({kWhole, static_cast<std::uint16_t>(k)});
             continue;
         }
         if (column.kind == RowColumns::Kind::Given) {
@@ -317,6 +332,18 @@ std::size_t RowPieces::Collect(const FullName& name, std::vector<std::string_vie
         m_listedViews[2 * k] = one ? given[0]->firstViews[slot] : two ? given[1]->firstViews[slot] : m_empty;
         m_listedViews[2 * k + 1] = one && two ? given[1]->views[slot] : m_empty;
     }
+    for (std::size_t k = 0; k < m_wholeColumns.size(); ++k) {
+        const RowColumns::Column& column = m_columns.columns[m_wholeColumns[k]];
+        if (column.empty && column.empty(name)) {
+            m_wholeViews[k] = m_emptyList;
+            continue;
+        }
+        std::string gbk;
+        std::unique_ptr<RowSink> sink = m_sink(gbk);
+        column.whole(*sink, name);
+        m_wholeTexts[k] = Encoded(gbk);
+        m_wholeViews[k] = m_wholeTexts[k];
+    }
     NameGender lean = NameLean(*name.given[0], name.DoubleName() ? name.given[1] : nullptr);
     const std::string_view* tables[kSourceCount] = {m_current->textViews.data(),
                                                     given[0]->views.data(),
@@ -325,7 +352,8 @@ std::size_t RowPieces::Collect(const FullName& name, std::vector<std::string_vie
                                                     GridViews(name),
                                                     Marks(name, given),
                                                     m_listedViews.data(),
-                                                    &m_leanViews[static_cast<std::size_t>(lean)]};
+                                                    &m_leanViews[static_cast<std::size_t>(lean)],
+                                                    m_wholeViews.data()};
     pieces.resize(m_current->segments.size());
     std::size_t length = 0;
     std::string_view* piece = pieces.data();

@@ -57,6 +57,8 @@ struct RowColumns {
         Listed,       // a list of the given characters for which listed(facts) holds, each once: each(sink, facts)
         Given,        // a list with one value per given character: each(sink, facts)
         Lean,         // the gender the given characters lean to together (NameLean)
+        Whole,        // a list that depends on the whole name: whole(sink, name), rendered for each row
+                      // unless empty(name) says it is empty
     };
     struct Column {
         Kind kind;
@@ -64,6 +66,8 @@ struct RowColumns {
         void (*each)(RowSink& sink, const CharacterFacts& facts);
         std::string_view (*piece)(const CharacterFacts& facts);
         bool (*listed)(const CharacterFacts& facts) = nullptr;
+        void (*whole)(RowSink& sink, const FullName& name) = nullptr;
+        bool (*empty)(const FullName& name) = nullptr;
     };
     const Column* columns;
     std::size_t count;
@@ -84,7 +88,18 @@ public:
 
 private:
     // Where a piece of the row comes from: a table of pieces (kConst, kGiven1 …) and its place there.
-    enum Source : std::uint8_t { kConst, kGiven1, kGiven2, kGiven1First, kGrids, kMarks, kListed, kLean, kSourceCount };
+    enum Source : std::uint8_t {
+        kConst,
+        kGiven1,
+        kGiven2,
+        kGiven1First,
+        kGrids,
+        kMarks,
+        kListed,
+        kLean,
+        kWhole,
+        kSourceCount
+    };
     struct Segment {
         Source source;
         std::uint16_t slot; // kConst: the text; kGiven1, kGiven2: the column slot; kGrids: the group
@@ -157,6 +172,10 @@ private:
     NameSound m_sound;                                    // the sound of the row being written
     std::array<std::string, 8> m_marks; // the sound marks' value by its bits: 同调 1, 双声 2, 叠韵 4
     std::array<std::string_view, 8> m_markViews;
+    std::vector<std::size_t> m_wholeColumns; // the whole columns, in order
+    std::vector<std::string> m_wholeTexts;   // of the row being written, in the output's encoding
+    std::vector<std::string_view> m_wholeViews;
+    std::string m_emptyList;            // an empty list, in the output's encoding
     std::array<std::string, 3> m_leans; // the lean's value by NameGender
     std::array<std::string_view, 3> m_leanViews;
     std::vector<std::string> m_scratchGrids; // the group texts of counts that no table holds

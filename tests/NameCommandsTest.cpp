@@ -190,10 +190,12 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
           "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
           "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
           "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"中\", "
-          "\"char_genders\": [\"中\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"]}",
+          "\"char_genders\": [\"中\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], "
+          "\"cautions\": [\"是常用词：行者\", \"多音字：行 xíng / háng\"]}",
           "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
           "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"中\", "
-          "\"char_genders\": [\"中\"], \"meanings\": [\"品行端正，志在远行\"]}\n]\n"})
+          "\"char_genders\": [\"中\"], \"meanings\": [\"品行端正，志在远行\"], "
+          "\"cautions\": [\"多音字：行 xíng / háng\"]}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
@@ -227,7 +229,7 @@ TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
         EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + ", \"gender\""), std::string::npos) << json;
     }
     EXPECT_TRUE(Judge({"孙行"}).out.starts_with(U8("姓名\t"))) << "the header still begins with the name";
-    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\n")), std::string::npos)
+    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\t提醒\n")), std::string::npos)
         << "the columns of the lexicon after it";
 }
 
@@ -263,7 +265,7 @@ TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
     std::vector<std::map<std::string, std::string>> rows = Rows(Judge({"孙浩"}).out);
     EXPECT_EQ(rows[0]["寓意"], "浩大广阔，气魄宏伟");
     std::string json = *Utf8ToGbk(Judge({"--format", "json", "孙仝"}).out);
-    EXPECT_NE(json.find("\"char_genders\": [\"中\"], \"meanings\": [null]}"), std::string::npos)
+    EXPECT_NE(json.find("\"char_genders\": [\"中\"], \"meanings\": [null], \"cautions\": []}"), std::string::npos)
         << "a character the lexicon does not describe: " << json;
 }
 

@@ -339,8 +339,7 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
              q.doubleName = false;
              q.commonOnly = false;
          })},
-        {"a boy's name, the second fixed to a girl's character (a fixed one keeps its marks)",
-         query([&](NameQuery& q) {
+        {"a boy's name, the second fixed to a girl's character (a fixed one keeps its marks)", query([&](NameQuery& q) {
              q.gender = vuvu::NameGender::Boy;
              q.second = index.Find("婷");
          })},

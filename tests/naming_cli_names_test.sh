@@ -16,13 +16,13 @@ check "judge json parses" "$(python3 -c 'import json,sys; print(len(json.load(op
 "$cli" names 孙 --limit 10 > "$tmp/names"
 check "names exits 0" "$?" "0"
 check "names header and ten rows" "$(wc -l < "$tmp/names")" "11"
-check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed -n 2,4p | tr '\n' ' ')" "孙子景 孙明希 孙安德 "
+check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed -n 2,4p | tr '\n' ' ')" "孙明希 孙安德 孙德安 "
 # The whole search is the engine tests' (name_tests); here the first rows, kept cheap.
 "$cli" names 孙 --limit 3000 > "$tmp/names"
 check "no character that no one names a child with, nor 孙 again" "$(cut -f1 "$tmp/names" | tail -n +2 | grep -c '[之乎者也不了的是在有我你他死病屎]\|^孙.*孙')" "0"
 unnamed=$(head -n 1 "$tmp/names" | tr '\t' '\n' | grep -nx '不宜字' | cut -d: -f1)
 columns=$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)
-check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意')"
+check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意\t提醒')"
 check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)" ""
 check "--all-words keeps them, marked" "$("$cli" names 孙 --single --all-words --limit 0 | grep $'^孙有\t' | cut -f1,"$unnamed")" "$(printf '孙有\t有')"
 check "without it, not" "$("$cli" names 孙 --single --limit 0 | grep -c $'^孙有\t')" "0"

@@ -1,0 +1,245 @@
+#include "NameCautions.h"
+
+#include <algorithm>
+
+#include "NameSound.h"
+#include "Syllable.h"
+#include "TextLines.h"
+
+namespace vuvu {
+
+namespace {
+
+// A run of up to four syllable ids, 12 bits each, and its length.
+std::uint64_t RunKey(const std::uint16_t* ids, std::size_t count)
+{
+    std::uint64_t key = count;
+    for (std::size_t i = 0; i < count; ++i)
+        key = key << 12 | ids[i];
+    return key;
+}
+
+// The GBK bytes of a word of two or three characters, as one number.
+std::uint64_t WordKey(std::string_view gbk)
+{
+    std::uint64_t key = gbk.size();
+    for (char c : gbk)
+        key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
+
+std::string SyllableText(const Syllable& s) { return std::string(s.initial) + s.final; }
+
+} // namespace
+
+NameCautions::NameCautions(const CharacterIndex& index, std::string_view homophones, std::string_view plainWords)
+    : m_index(index)
+{
+    ForEachTextLine(homophones, [&](std::string_view line) {
+        std::size_t blank = line.find(' ');
+        if (blank == std::string_view::npos || blank == 0 || blank % 2 != 0)
+            return;
+        std::string_view word = line.substr(0, blank);
+        std::uint16_t ids[4];
+        std::size_t count = 0;
+        for (std::size_t at = blank + 1; at <= line.size() && count < 4;) {
+            std::size_t end = std::min(line.find(' ', at), line.size());
+            ids[count++] = SyllableId(line.substr(at, end - at));
+            at = end + 1;
+        }
+        if (count >= 2 && count == word.size() / 2) {
+            m_homophones.emplace(RunKey(ids, count), word);
+            if (m_begins.size() <= ids[0])
+                m_begins.resize(ids[0] + 1u, 0);
+            m_begins[ids[0]] |= static_cast<std::uint8_t>(1u << (count - 2));
+        }
+    });
+    m_begins.resize(m_syllables.size() + 1, 0);
+    ForEachTextLine(plainWords, [&](std::string_view line) {
+        if (line.size() == 4 || line.size() == 6)
+            m_plain.insert(WordKey(line));
+    });
+    m_given.reserve(index.Entries().size());
+    for (const DictionaryEntry& entry : index.Entries())
+        m_given.push_back(entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings));
+}
+
+const NameCautions& NameCautions::BuiltIn()
+{
+    static const NameCautions cautions;
+    return cautions;
+}
+
+std::uint16_t NameCautions::SyllableId(std::string_view reading)
+{
+    auto [at, added] = m_syllables.try_emplace(SyllableText(ParseSyllable(reading)),
+                                               static_cast<std::uint16_t>(m_syllables.size() + 1));
+    return at->second;
+}
+
+std::uint16_t NameCautions::KnownSyllable(std::string_view reading) const
+{
+    auto at = m_syllables.find(SyllableText(ParseSyllable(reading)));
+    return at == m_syllables.end() ? 0 : at->second;
+}
+
+NameCautions::Options NameCautions::OptionsOf(std::string_view readings) const
+{
+    Options options;
+    for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
+        std::size_t end = std::min(readings.find('/', at), readings.size());
+        // A syllable that no word holds matches nothing: 0 stands for it.
+        options.ids[options.count++] = KnownSyllable(readings.substr(at, end - at));
+        at = end + 1;
+    }
+    return options;
+}
+
+NameCautions::Sounds NameCautions::SoundsOf(const FullName& name) const
+{
+    // Rows come a surname at a time: its sounds are read once for a run of them.
+    struct Surname {
+        const NameCautions* cautions = nullptr;
+        const DictionaryEntry* surname[2] = {};
+        Options at[2];
+    };
+    thread_local Surname last;
+    if (last.cautions != this || last.surname[0] != name.surname[0] || last.surname[1] != name.surname[1]) {
+        last.cautions = this;
+        last.surname[0] = name.surname[0];
+        last.surname[1] = name.surname[1];
+        for (std::size_t i = 0; i < (name.Compound() ? 2u : 1u); ++i)
+            last.at[i] = OptionsOf(ReadingAt(name, i));
+    }
+    Sounds sounds;
+    sounds.length = name.Length();
+    sounds.surnameLength = name.Compound() ? 2 : 1;
+    for (std::size_t i = 0; i < sounds.length; ++i)
+        sounds.at[i] = i < sounds.surnameLength ? last.at[i] : GivenOptions(name.At(i));
+    return sounds;
+}
+
+NameCautions::Options NameCautions::GivenOptions(const DictionaryEntry& entry) const
+{
+    const std::vector<DictionaryEntry>& entries = m_index.Entries();
+    if (&entry >= entries.data() && &entry < entries.data() + entries.size())
+        return m_given[static_cast<std::size_t>(&entry - entries.data())];
+    // A character of another index, as a test's own dictionary gives.
+    return entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings);
+}
+
+bool NameCautions::IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const
+{
+    char word[4] = {a.character[0], a.character[1], b.character[0], b.character[1]};
+    return m_plain.count(WordKey({word, 4})) != 0;
+}
+
+template <typename Found> void NameCautions::ForEachHomophone(const Sounds& sounds, Found found) const
+{
+    // Runs of two and three syllables and the whole name, none within the surname alone.
+    for (std::size_t begin = 0; begin + 1 < sounds.length; ++begin)
+        for (std::size_t end = begin + 2; end <= sounds.length; ++end) {
+            std::size_t count = end - begin;
+            if (end <= sounds.surnameLength || (count == 4 && begin > 0) || count > 4)
+                continue;
+            // Most runs begin with no word's first syllable.
+            bool begins = false;
+            for (int o = 0; o < sounds.at[begin].count; ++o)
+                begins = begins || (m_begins[sounds.at[begin].ids[o]] >> (count - 2) & 1) != 0;
+            if (!begins)
+                continue;
+            // Every choice of one reading per character of the run.
+            int choices = 1;
+            for (std::size_t i = begin; i < end; ++i)
+                choices *= sounds.at[i].count;
+            for (int choice = 0; choice < choices; ++choice) {
+                std::uint16_t ids[4];
+                bool known = true;
+                for (std::size_t i = begin, rest = static_cast<std::size_t>(choice); i < end; ++i) {
+                    const Options& o = sounds.at[i];
+                    ids[i - begin] = o.ids[rest % static_cast<std::size_t>(o.count)];
+                    rest /= static_cast<std::size_t>(o.count);
+                    known = known && ids[i - begin] != 0;
+                }
+                if (!known)
+                    continue;
+                auto at = m_homophones.find(RunKey(ids, count));
+                if (at != m_homophones.end() && found(at->second))
+                    return;
+            }
+        }
+}
+
+void NameCautions::Collect(const FullName& name, std::vector<std::string>& out) const
+{
+    Sounds sounds = SoundsOf(name);
+    std::vector<std::string_view> words;
+    ForEachHomophone(sounds, [&](std::string_view word) {
+        if (std::find(words.begin(), words.end(), word) == words.end())
+            words.push_back(word);
+        return false;
+    });
+    for (std::string_view word : words)
+        out.push_back("谐音：" + std::string(word));
+    std::string text = name.Text();
+    std::string given = text.substr(name.Compound() ? 4 : 2);
+    if (given.size() == 4 && m_plain.count(WordKey(given)))
+        out.push_back("是常用词：" + given);
+    else if (text.size() == 4 && m_plain.count(WordKey(text)))
+        out.push_back("是常用词：" + text);
+    for (const DictionaryEntry* c : name.given)
+        if (c && c->nameReadings.find('/') != std::string_view::npos) {
+            std::string readings(c->nameReadings);
+            readings.replace(readings.find('/'), 1, " / ");
+            out.push_back("多音字：" + std::string(c->character) + " " + readings);
+        }
+}
+
+bool NameCautions::Offends(const FullName& name) const
+{
+    bool found = false;
+    ForEachHomophone(SoundsOf(name), [&](std::string_view) { return found = true; });
+    if (found)
+        return true;
+    if (name.DoubleName())
+        return IsPlain(*name.given[0], *name.given[1]);
+    return !name.Compound() && IsPlain(*name.surname[0], *name.given[0]);
+}
+
+bool NameCautions::Any(const FullName& name) const
+{
+    for (const DictionaryEntry* c : name.given)
+        if (c && c->nameReadings.find('/') != std::string_view::npos)
+            return true;
+    return Offends(name);
+}
+
+CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry& surname,
+                             const DictionaryEntry* surname2)
+    : m_cautions(cautions), m_surname(surname), m_surname2(surname2)
+{
+    FullName name;
+    name.surname[0] = &surname;
+    name.surname[1] = surname2;
+    name.given[0] = &surname; // any character: only the surname's part is kept
+    m_surnameSounds = m_cautions.SoundsOf(name);
+}
+
+bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const
+{
+    NameCautions::Sounds sounds = m_surnameSounds;
+    std::size_t s = sounds.surnameLength;
+    sounds.at[s] = m_cautions.GivenOptions(given1);
+    sounds.length = s + 1;
+    if (given2)
+        sounds.at[sounds.length++] = m_cautions.GivenOptions(*given2);
+    bool found = false;
+    m_cautions.ForEachHomophone(sounds, [&](std::string_view) { return found = true; });
+    if (found)
+        return false;
+    if (given2)
+        return !m_cautions.IsPlain(given1, *given2);
+    return m_surname2 || !m_cautions.IsPlain(m_surname, given1);
+}
+
+} // namespace vuvu

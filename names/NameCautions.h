@@ -1,0 +1,95 @@
+#pragma once
+// What a family should be told of a whole name before it chooses it: that its syllables, or two
+// or three running syllables of it, sound like a word no family wants (谐音：肚子疼, tones left
+// aside, each reading names give a character tried), that the given name or the whole name is a
+// plain word (是常用词：公公), or that a given character reads two ways in names (多音字：乐 lè /
+// yuè). The words are built-in texts: data/homophones.txt and data/plain_words.txt.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "CharacterIndex.h"
+#include "FullName.h"
+#include "NameSearch.h"
+
+// The built-in texts, generated from data/ at global scope.
+extern const char g_szHomophones[];
+extern const std::size_t g_nHomophonesLength;
+extern const char g_szPlainWords[];
+extern const std::size_t g_nPlainWordsLength;
+
+namespace vuvu {
+
+inline std::string_view HomophonesText() { return {g_szHomophones, g_nHomophonesLength}; }
+inline std::string_view PlainWordsText() { return {g_szPlainWords, g_nPlainWordsLength}; }
+
+class NameCautions {
+public:
+    // `homophones`: a word and its syllables without tones a line (肚子疼 du zi teng);
+    // `plainWords`: a word a line. Both GBK. The index must outlive this.
+    explicit NameCautions(const CharacterIndex& index = CharacterIndex::BuiltIn(),
+                          std::string_view homophones = HomophonesText(),
+                          std::string_view plainWords = PlainWordsText());
+    NameCautions(const NameCautions&) = delete;
+    NameCautions& operator=(const NameCautions&) = delete;
+
+    static const NameCautions& BuiltIn();
+
+    // Appends the name's cautions, GBK texts, to `out`: each 谐音 once in the order the words
+    // stand in the name, then 词语, then 多音.
+    void Collect(const FullName& name, std::vector<std::string>& out) const;
+    // Whether the name has a 谐音 or a 词语 caution: such a name is not offered unless asked for.
+    bool Offends(const FullName& name) const;
+    // Whether it has any caution.
+    bool Any(const FullName& name) const;
+
+private:
+    friend class CautionFilter;
+    static constexpr int kMaxOptions = 2; // readings tried per character
+    struct Options {
+        std::uint16_t ids[kMaxOptions] = {};
+        int count = 0;
+    };
+    // The options of each character of the name, surname first; its length.
+    struct Sounds {
+        Options at[4];
+        std::size_t length = 0, surnameLength = 1;
+    };
+    Sounds SoundsOf(const FullName& name) const;
+
+    std::uint16_t SyllableId(std::string_view reading);
+    std::uint16_t KnownSyllable(std::string_view reading) const;
+    Options OptionsOf(std::string_view readings) const; // one or two joined by /
+    Options GivenOptions(const DictionaryEntry& entry) const;
+    // Calls found(word) for each homophone the sounds hold, as often as they do; stops when
+    // found returns true.
+    template <typename Found> void ForEachHomophone(const Sounds& sounds, Found found) const;
+    bool IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const;
+
+    const CharacterIndex& m_index;
+    std::unordered_map<std::string, std::uint16_t> m_syllables;       // initial and final, no tone
+    std::unordered_map<std::uint64_t, std::string_view> m_homophones; // by their syllables' ids
+    // Per syllable id: bit n-2 set when a homophone of n syllables begins with it.
+    std::vector<std::uint8_t> m_begins;
+    std::unordered_set<std::uint64_t> m_plain; // by the GBK bytes of a word
+    std::vector<Options> m_given;              // per entry of the index
+};
+
+// The filter of the names search that leaves out the names with a 谐音 or 词语 caution.
+class CautionFilter : public NameFilter {
+public:
+    CautionFilter(const NameCautions& cautions, const DictionaryEntry& surname, const DictionaryEntry* surname2);
+    bool Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const override;
+
+private:
+    const NameCautions& m_cautions;
+    const DictionaryEntry& m_surname;
+    const DictionaryEntry* m_surname2;
+    NameCautions::Sounds m_surnameSounds; // the surname's part, asked once
+};
+
+} // namespace vuvu
