@@ -2,12 +2,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "BenchVerdict.h"
 #include "CharacterIndex.h"
+#include "FullName.h"
 #include "GbkText.h"
+#include "NameCautions.h"
 #include "NameSearch.h"
 
 namespace vuvu {
@@ -77,8 +80,51 @@ void BM_NamesFromClassics(benchmark::State& state)
     }
 }
 
+// The same as names searches by default: with the names that draw a 谐音 or 词语 caution left out.
+void BM_NamesAllCommonCautioned(benchmark::State& state)
+{
+    NameQuery query = SampleQuery(0);
+    CautionFilter filter(NameCautions::BuiltIn(), *query.surname, nullptr);
+    query.filter = &filter;
+    for (auto _ : state) {
+        std::vector<FoundName> names = FindNames(CharacterIndex::BuiltIn(), query);
+        benchmark::DoNotOptimize(names.data());
+        state.counters["names"] = static_cast<double>(names.size());
+    }
+}
+
+// Every caution of one name, as judge writes them, over names of three common characters with
+// surnames that change from name to name: the time per name.
+void BM_NameCautions(benchmark::State& state)
+{
+    std::vector<const DictionaryEntry*> common;
+    for (const DictionaryEntry& entry : CharacterIndex::BuiltIn().Entries())
+        if (entry.commonRank > 0)
+            common.push_back(&entry);
+    std::vector<FullName> names(4096);
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+        seed = seed * 1103515245u + 12345u;
+        return common[(seed >> 8) % common.size()];
+    };
+    for (FullName& name : names) {
+        name.surname[0] = next();
+        name.given[0] = next();
+        name.given[1] = next();
+    }
+    std::vector<std::string> cautions;
+    for (auto _ : state)
+        for (const FullName& name : names) {
+            cautions.clear();
+            NameCautions::BuiltIn().Collect(name, cautions);
+            benchmark::DoNotOptimize(cautions.data());
+        }
+}
+
 void RegisterNameBenchmarks()
 {
+    benchmark::RegisterBenchmark("names_all_common_cautioned", BM_NamesAllCommonCautioned);
+    benchmark::RegisterBenchmark("name_cautions_4096", BM_NameCautions);
     benchmark::RegisterBenchmark("names_all_common", BM_NamesAllCommon);
     benchmark::RegisterBenchmark("names_all_common_filtered", BM_NamesAllCommonFiltered);
     benchmark::RegisterBenchmark("names_limit_100", BM_NamesLimit100);
@@ -91,6 +137,8 @@ void PrintNameVerdicts(const BenchTimes& ns)
     Verdict("names_all_common_filtered_ms", ns("names_all_common_filtered") / 1e6, "<=", 200);
     Verdict("names_limit_100_ms", ns("names_limit_100") / 1e6, "<=", 20);
     Verdict("names_from_classics_ms", ns("names_from_classics") / 1e6, "<=", 300);
+    Verdict("names_all_common_cautioned_ms", ns("names_all_common_cautioned") / 1e6, "<=", 200);
+    Verdict("name_cautions_us", ns("name_cautions_4096") / 4096 / 1e3, "<=", 2);
 }
 
 } // namespace

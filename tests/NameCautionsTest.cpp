@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CharacterIndex.h"
+#include "FullName.h"
+#include "GbkText.h"
+#include "NameCautions.h"
+#include "NameChoice.h"
+#include "NameSearch.h"
+
+using namespace vuvu;
+
+namespace {
+
+// A name of the built-in dictionary from its GBK text: a single surname or one of two
+// characters given as `surnameLength`.
+FullName NameOf(const CharacterIndex& index, const std::string& text, std::size_t surnameLength = 1)
+{
+    FullName name;
+    std::size_t chars = text.size() / 2;
+    for (std::size_t i = 0; i < chars; ++i) {
+        const DictionaryEntry* e = index.Find(text.substr(2 * i, 2));
+        EXPECT_NE(e, nullptr) << text;
+        (i < surnameLength ? name.surname[i] : name.given[i - surnameLength]) = e;
+    }
+    return name;
+}
+
+std::vector<std::string> CautionsOf(const std::string& text, std::size_t surnameLength = 1)
+{
+    std::vector<std::string> cautions;
+    NameCautions::BuiltIn().Collect(NameOf(CharacterIndex::BuiltIn(), text, surnameLength), cautions);
+    return cautions;
+}
+
+// The names every grandparent knows, and the word each must name.
+TEST(NameCautions, HomophonesAndPlainWordsAreNamed)
+{
+    struct Case {
+        const char* name;
+        const char* caution;
+    };
+    const Case cases[] = {
+        {"杜子腾", "谐音：肚子疼"},   {"史珍香", "谐音：屎真香"},   {"范统", "谐音：饭桶"},
+        {"吴仁耀", "谐音：无人要"},   {"杨伟", "谐音：阳痿"},       {"庞光", "谐音：膀胱"},
+        {"夏建仁", "谐音：下贱"},     {"李公公", "是常用词：公公"}, {"王孙", "是常用词：王孙"},
+        {"孙大师", "是常用词：大师"}, {"陈老师", "是常用词：老师"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> cautions = CautionsOf(c.name);
+        EXPECT_NE(std::find(cautions.begin(), cautions.end(), c.caution), cautions.end())
+            << GbkToUtf8(c.name) << " wants " << GbkToUtf8(c.caution);
+        EXPECT_TRUE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), c.name))) << GbkToUtf8(c.name);
+    }
+}
+
+// Names families like draw no caution at all; a character names read two ways is only said.
+TEST(NameCautions, WellLikedNamesDrawNone)
+{
+    for (const char* name : {"王浩然", "李思远", "张欣怡", "刘子涵", "陈静怡", "赵子轩", "黄嘉欣", "周雨桐", "吴俊杰",
+                             "徐梓萱", "孙明远", "马文博", "朱嘉怡", "胡志远", "林雅婷", "王芳", "李强"}) {
+        EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name);
+        EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), name))) << GbkToUtf8(name);
+    }
+    EXPECT_EQ(CautionsOf("王乐"), std::vector<std::string>{"多音字：乐 lè / yuè"});
+    EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), "王乐")));
+}
+
+// The rule on a fixture of its own: a word is heard in two or three running syllables or the
+// whole name, tones left aside, for each reading names give a character, never in the surname
+// alone; a plain word is the given name or a two-character whole name.
+TEST(NameCautions, TheRuleOnAFixture)
+{
+    std::string dictionary = "4\n文(水)(wen) \n5\n司(金)(si) 仁(金)(ren) \n6\n乐(火)(le、yue) 行(水)(xing、hang) \n"
+                             "7\n施(金)(shi) 马(水)(ma) 公(木)(gong) \n8\n";
+    std::string lexicon = "乐 中 常用 lè/yuè 快乐\n仁 中 常用 rén 仁爱\n";
+    CharacterIndex index(dictionary, "", "", lexicon);
+    NameCautions cautions(index, "死人 si ren\n月人 yue ren\n马文公 ma wen gong\n司马 si ma\n", "公公\n施文\n");
+    auto of = [&](const std::string& text, std::size_t surnameLength = 1) {
+        std::vector<std::string> out;
+        cautions.Collect(NameOf(index, text, surnameLength), out);
+        return out;
+    };
+    EXPECT_EQ(of("司仁"), std::vector<std::string>{"谐音：死人"}) << "the surname and the given character";
+    EXPECT_EQ(of("施仁"), std::vector<std::string>{}) << "shi is not si";
+    EXPECT_EQ(of("文司仁"), std::vector<std::string>{"谐音：死人"}) << "two running syllables of the given name";
+    EXPECT_EQ(of("马文公"), std::vector<std::string>{"谐音：马文公"}) << "the whole name";
+    EXPECT_EQ(of("司马仁", 2), std::vector<std::string>{}) << "a surname's own syllables are the family's";
+    EXPECT_EQ(of("施公公"), std::vector<std::string>{"是常用词：公公"});
+    EXPECT_EQ(of("施文"), std::vector<std::string>{"是常用词：施文"}) << "a two-character whole name";
+    EXPECT_EQ(of("司马文", 2), std::vector<std::string>{}) << "a compound surname and one character is no word";
+    EXPECT_EQ(of("乐文"), std::vector<std::string>{}) << "a surname is not a chosen character";
+    EXPECT_EQ(of("施乐仁"), (std::vector<std::string>{"谐音：月人", "多音字：乐 lè / yuè"}))
+        << "乐 heard by its second reading in names";
+}
+
+// names leaves out a name with a 谐音 or 词语 caution unless all words are asked for, and a
+// limit still gives as many names, the first of the list without them.
+TEST(NameCautions, NamesLeavesThemOutUnlessAllWords)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    auto search = [&](bool allWords, std::size_t limit) {
+        NameChoice choice;
+        choice.surname = GbkToUtf8("孙");
+        choice.allWords = allWords;
+        choice.commonOnly = true;
+        choice.limit = limit;
+        ChosenQuery chosen;
+        EXPECT_FALSE(ChooseQuery(choice, index, chosen));
+        std::vector<FullName> names;
+        for (const FoundName& found : FindNames(index, chosen.Query())) {
+            FullName name;
+            name.surname[0] = chosen.Query().surname;
+            name.given[0] = found.given1;
+            name.given[1] = found.given2;
+            names.push_back(name);
+        }
+        return names;
+    };
+    std::vector<FullName> all = search(false, 0);
+    std::size_t offending = 0;
+    for (const FullName& name : all)
+        offending += NameCautions::BuiltIn().Offends(name);
+    EXPECT_EQ(offending, 0u);
+    std::vector<FullName> first = search(false, 100);
+    ASSERT_EQ(first.size(), 100u);
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].Text(), all[i].Text()) << "row " << i;
+
+    std::vector<FullName> every = search(true, 0);
+    std::size_t kept = 0;
+    for (const FullName& name : every)
+        kept += NameCautions::BuiltIn().Offends(name);
+    EXPECT_GT(kept, 0u) << "--all-words keeps them";
+    bool sunzi =
+        std::any_of(every.begin(), every.end(), [](const FullName& n) { return n.Text().starts_with("孙子"); });
+    EXPECT_TRUE(sunzi) << "孙子… sounds like 孙子, kept with all words";
+}
+
+} // namespace
