@@ -1,7 +1,7 @@
 // What a judged row says of a name beyond its grids' report: the pinyin with tone marks, the
 // tone pattern and its marks (同调, 双声, 叠韵), the 三才 and how its elements act on each other,
 // and, for a name drawn from the classics, the poem and the line with the name's characters
-// marked. For a compound surname, whose name the 测名 form does not hold, the grids too, with
+// marked; each given character's meaning in a name and whether boys or girls are given it. For a compound surname, whose name the 测名 form does not hold, the grids too, with
 // their luck classes and tags as judge gives them. All of it is the engine's row, laid out.
 "use strict";
 
@@ -25,6 +25,25 @@ function markedLine(line, marks) {
 // 诗经·关雎, 唐诗三百首·静夜思（李白）.
 function sourceTitle(row) {
   return `${row.source_work}·${row.source_title}` + (row.source_author ? `（${row.source_author}）` : "");
+}
+
+// How names use a character today (the lexicon's 男, 女, 中), and the lean of a whole name.
+const GENDER_USE = { "男": "男孩常用", "女": "女孩常用", "中": "男女皆宜" };
+const NAME_LEAN = { "男": "男孩的名字", "女": "女孩的名字", "中": "男女皆宜" };
+
+// The given characters with their meanings (null where the lexicon has none) and gender use: the
+// row holds one of each per given character, which a compound surname's name has after two.
+// A row kept from before the engine knew meanings has none.
+function givenMeanings(row) {
+  const meanings = row.meanings || [];
+  const characters = Array.from(row.name);
+  const first = characters.length - meanings.length;
+  return meanings.map((meaning, i) => ({ character: characters[first + i], meaning, gender: (row.char_genders || [])[i] }));
+}
+
+// 浩：浩大广阔，气魄宏伟, one per given character.
+function meaningLines(row) {
+  return givenMeanings(row).map(({ character, meaning }) => `${character}：${meaning === null ? "—" : meaning}`);
 }
 
 function soundText(row) {
@@ -57,6 +76,13 @@ function nameFacts(row, { withGrids = false } = {}) {
   add("拼音", row.pinyin_tones.join(" ")).dataset.fact = "pinyin";
   add("平仄", soundText(row)).dataset.fact = "tones";
   add("三才", `${row.sancai}：${row.sancai_relations.join("，")}`).dataset.fact = "sancai";
+  for (const { character, meaning, gender } of givenMeanings(row)) {
+    const use = GENDER_USE[gender] ? `（${GENDER_USE[gender]}）` : "";
+    const dd = add(character, meaning === null ? "未收寓意" : meaning, use);
+    dd.dataset.fact = "meaning";
+    dd.dataset.character = character;
+  }
+  if (row.gender) add("性别", NAME_LEAN[row.gender] || row.gender).dataset.fact = "gender";
   if (row.source_line) {
     const where = add("出处", sourceTitle(row), document.createElement("br"), markedLine(row.source_line, row.source_marks));
     where.dataset.fact = "source";

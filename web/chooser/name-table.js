@@ -170,6 +170,16 @@ class NameTable {
       cell("c-elements", row.elements.join("")),
       sancai,
       cell("c-rank", row.common_rank.map((rank) => rank === null ? "—" : rank).join("·")));
+    // A line per character; cut short on a phone, whole in the title and the analysis.
+    const lines = meaningLines(row);
+    const meaning = cell("c-meaning", "");
+    meaning.append(...lines.map((line) => {
+      const span = document.createElement("span");
+      span.textContent = line;
+      return span;
+    }));
+    meaning.title = lines.join("\n");
+    element.append(meaning);
     if (row.source_line) {
       const source = cell("c-source", "");
       source.append(markedLine(row.source_line, row.source_marks));

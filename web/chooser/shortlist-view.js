@@ -92,6 +92,9 @@ class ShortlistView {
     const pinyin = document.createElement("span");
     pinyin.className = "s-pinyin";
     pinyin.textContent = (entry.row.pinyin_tones || entry.row.pinyin).join(" ");
+    const meaning = document.createElement("span");
+    meaning.className = "s-meaning";
+    meaning.textContent = meaningLines(entry.row).join("；");
     const note = document.createElement("input");
     note.type = "text";
     note.className = "s-note";
@@ -105,7 +108,7 @@ class ShortlistView {
     remove.textContent = "移除";
     remove.setAttribute("aria-label", "移除 " + entry.name);
     remove.addEventListener("click", () => this.shortlist.remove(entry.name));
-    li.append(compare, name, pinyin, note, remove);
+    li.append(compare, name, pinyin, meaning, note, remove);
     return li;
   }
 
@@ -125,6 +128,9 @@ class ShortlistView {
       lines.push(["五行", row.elements.join("")], ["劫数", row.calamity]);
       // Rows kept before the page knew tones and 三才 have neither.
       if (row.tone_pattern) lines.push(["平仄", soundText(row)], ["三才", `${row.sancai} ${row.sancai_relations.join("，")}`]);
+      for (const { character, meaning, gender } of givenMeanings(row)) {
+        lines.push([character, meaning === null ? "未收寓意" : meaning, null, GENDER_USE[gender]]);
+      }
       if (row.source_line) lines.push(["出处", sourceTitle(row), null, row.source_line]);
       lines.push(["备注", note]);
       for (const [label, value, luck, tags] of lines) {
