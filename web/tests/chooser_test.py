@@ -3,6 +3,7 @@
 driven through real key events and clicks, against the Linux naming-cli of the same build.
   chooser_test.py NAMING_CLI PAGE_HTML SCREENSHOT_DIR
 """
+import contextlib
 import csv
 import io
 import json
@@ -63,6 +64,17 @@ def names_count(args):
 def judge(name):
     out = subprocess.run([CLI, "judge", name, "--format", "json"], check=True, capture_output=True, text=True).stdout
     return json.loads(out)[0]
+
+
+# How the page words the lexicon's 男, 女 and 中: a character's use, a whole name's lean.
+GENDER_USE = {"男": "男孩常用", "女": "女孩常用", "中": "男女皆宜"}
+NAME_LEAN = {"男": "男孩的名字", "女": "女孩的名字", "中": "男女皆宜"}
+
+
+def meaning_lines(row):
+    """The 寓意 a row's given characters have on the page, 字：寓意 each."""
+    given = row["name"][len(row["name"]) - len(row["meanings"]):]
+    return [f"{c}：{m if m is not None else '—'}" for c, m in zip(given, row["meanings"])]
 
 
 def bazi(*args):
@@ -361,6 +373,105 @@ class ChooserPage(unittest.TestCase):
             self.assertEqual(fact("sancai"), row["sancai"] + "：" + "，".join(row["sancai_relations"]))
             self.control("view-choose").click()
 
+    @contextlib.contextmanager
+    def width(self, pixels):
+        """The page at this width: a phone's emulated, as headless Chromium's window is no narrower
+        than 500 pixels."""
+        if pixels >= 500:
+            yield
+            return
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": pixels, "height": 900, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.wait(lambda d: d.execute_script("return innerWidth") == pixels)
+            yield
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def shown_names(self):
+        return [e.get_attribute("data-name") for e in self.shown_rows()]
+
+    def test_boy_and_girl_choose_as_names_does(self):
+        for surname, length in (("孙", "double"), ("李", "double"), ("王", "single"), ("欧阳", "double")):
+            for pixels in (1280, 390):
+                with self.subTest(surname=surname, length=length, width=pixels), self.width(pixels):
+                    lists = {}
+                    for sex in ("any", "boy", "girl"):
+                        self.choose({"surname": surname, "length": length, "sex": sex})
+                        args = [surname] + (["--single"] if length == "single" else []) + \
+                            {"any": [], "boy": ["--boy"], "girl": ["--girl"]}[sex]
+                        first = names(args, FIRST_ROWS)
+                        self.assertEqual(self.page_rows(FIRST_ROWS), first)
+                        shown = self.wait(lambda d: self.shown_names() or None)
+                        self.assertEqual(shown, [r["name"] for r in names(args, len(shown))])
+                        other = {"boy": "女", "girl": "男"}.get(sex)
+                        self.assertFalse([r["name"] for r in first if other in r["char_genders"]],
+                                         "no character marked for the other sex")
+                        lists[sex] = shown
+                    self.assertNotEqual(lists["boy"], lists["girl"])
+
+    def judge_in_window(self, name):
+        """Types the name into the 测名 view and presses 查询; its facts."""
+        self.control("view-judge").click()
+        double = self.control("double")
+        if double.is_selected() != (len(name) == 3):
+            double.click()
+        for field, character in zip(("surname", "given1", "given2"), name):
+            self.type_into(field, character)
+        self.control("query").click()
+        return self.control("judge-facts")
+
+    def assert_meanings(self, facts, row):
+        """The facts under an analysis give each given character's meaning and use, and the lean."""
+        shown = [(e.get_attribute("data-character"), e.text)
+                 for e in facts.find_elements(By.CSS_SELECTOR, '[data-fact="meaning"]')]
+        given = row["name"][len(row["name"]) - len(row["meanings"]):]
+        self.assertEqual(shown, [(c, (m if m is not None else "未收寓意") + f"（{GENDER_USE[g]}）")
+                                 for c, m, g in zip(given, row["meanings"], row["char_genders"])])
+        self.assertEqual(facts.find_element(By.CSS_SELECTOR, '[data-fact="gender"]').text, NAME_LEAN[row["gender"]])
+        for element in facts.find_elements(By.CSS_SELECTOR, '[data-fact="meaning"]'):
+            self.assertTrue(element.is_displayed())
+            self.assertLessEqual(element.get_property("scrollWidth"), element.get_property("clientWidth"),
+                                 "whole in the analysis")
+
+    def test_each_characters_meaning_is_shown_in_both_views(self):
+        for pixels in (1280, 390):
+            for settings in ({"surname": "孙"}, {"surname": "李", "length": "single", "sex": "girl"}, {"surname": "欧阳"}):
+                with self.subTest(width=pixels, settings=settings), self.width(pixels):
+                    self.control("view-choose").click()
+                    self.choose(settings)
+                    elements = self.shown_rows()[:6]
+                    for element in elements:
+                        row = judge(element.get_attribute("data-name"))
+                        cell = element.find_element(By.CLASS_NAME, "c-meaning")
+                        self.assertEqual([e.get_attribute("textContent") for e in cell.find_elements(By.TAG_NAME, "span")],
+                                         meaning_lines(row))
+                        self.assertEqual(cell.get_attribute("title"), "\n".join(meaning_lines(row)))
+                        self.assertTrue(cell.is_displayed())
+                        # On a phone the meanings share a line cut short; what is cut is in the analysis.
+                        if pixels < 500:
+                            self.assertEqual((cell.value_of_css_property("text-overflow"),
+                                              cell.value_of_css_property("white-space")), ("ellipsis", "nowrap"))
+                            line = float(cell.value_of_css_property("font-size").removesuffix("px")) * 2
+                            self.assertLess(cell.rect["height"], line, "one line")
+                            self.assertLessEqual(cell.rect["x"] + cell.rect["width"], element.rect["x"] + element.rect["width"])
+                        self.assertLessEqual(cell.rect["y"] + cell.rect["height"], element.rect["y"] + element.rect["height"] + 1,
+                                             "inside its row")
+                    if pixels >= 500:
+                        box = self.control("c-table")
+                        self.assertLessEqual(box.get_property("scrollWidth"), box.get_property("clientWidth"),
+                                             "the table's fifteen columns fit 1280 pixels")
+                    chosen = self.shown_rows()[1]
+                    name = chosen.get_attribute("data-name")
+                    chosen.click()
+                    self.assert_meanings(self.control("c-facts"), judge(name))
+                    if len(name) - len(judge(name)["meanings"]) == 1:  # the form holds single surnames
+                        self.assert_meanings(self.judge_in_window(name), judge(name))
+            with self.subTest(width=pixels, name="孙亍"), self.width(pixels):
+                # A character the lexicon has no meaning for says so.
+                self.assert_meanings(self.judge_in_window("孙亍"), judge("孙亍"))
+                self.control("view-choose").click()
+
     def test_the_drawing_labels_each_grid(self):
         self.choose({"surname": "孙"})
         row = self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"))[0]
@@ -405,11 +516,20 @@ class ChooserPage(unittest.TestCase):
         table = list(csv.reader(io.StringIO(data[3:].decode("utf-8"))))
         self.assertEqual([line[:2] for line in table[1:]], [[rows[0]["name"], "奶奶喜欢, \"好听\""], [rows[1]["name"], ""]])
         self.assertEqual(table[1][4:9], [str(rows[0][k]) for k in ("heaven", "person", "earth", "total", "outer")])
+        # The lean and the meanings come after the columns an older export had.
+        self.assertEqual(table[0][:24], ["姓名", "备注", "拼音", "笔画", "天格", "人格", "地格", "总格", "外格",
+                                         "天格吉凶", "人格吉凶", "地格吉凶", "总格吉凶", "外格吉凶", "五行", "常用字序",
+                                         "大吉数", "带调拼音", "平仄", "音律", "三才", "三才生克", "出处", "出处句"])
+        self.assertEqual(table[0][24:], ["性别倾向", "各字性别", "寓意"])
+        for line, row in zip(table[1:], rows):
+            self.assertEqual(line[24:], [row["gender"], " ".join(row["char_genders"]), "；".join(meaning_lines(row))])
         json_path, data = self.downloaded("s-export-json", ".json")
         exported = json.loads(data)
         self.assertEqual([(n["name"], n["note"]) for n in exported["names"]],
                          [(rows[0]["name"], "奶奶喜欢, \"好听\""), (rows[1]["name"], "")])
         self.assertEqual(exported["names"][1]["row"], rows[1])
+        self.assertEqual([n["row"]["meanings"] for n in exported["names"]], [r["meanings"] for r in rows[:2]])
+        self.assertEqual([n["row"]["char_genders"] for n in exported["names"]], [r["char_genders"] for r in rows[:2]])
 
         # Removing asks nothing; one undo brings the name back where it was.
         self.driver.find_element(By.CSS_SELECTOR, f'[data-shortlisted="{rows[0]["name"]}"] .s-remove').click()
@@ -441,6 +561,14 @@ class ChooserPage(unittest.TestCase):
         self.assertFalse(boxes[4].is_enabled(), "a fifth cannot join")
         columns = self.driver.find_elements(By.CSS_SELECTOR, '[name="s-compare"] .s-column')
         self.assertEqual([c.text.split("\n")[1] for c in columns], [r["name"] for r in rows[:4]])
+        for column, row in zip(columns, rows):
+            lines = column.text.split("\n")
+            for character, meaning, gender in zip(row["name"][1:], row["meanings"], row["char_genders"]):
+                at = lines.index(character)
+                self.assertEqual(lines[at:at + 3], [character, meaning, GENDER_USE[gender]], row["name"])
+        for row in rows:
+            shown = self.driver.find_element(By.CSS_SELECTOR, f'[data-shortlisted="{row["name"]}"] .s-meaning').text
+            self.assertEqual(shown, "；".join(meaning_lines(row)))
         self.driver.execute_script("localStorage.clear()")
 
     def test_typing_goes_on_while_every_name_is_searched(self):
