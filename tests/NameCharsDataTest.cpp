@@ -13,6 +13,15 @@ using namespace vuvu;
 
 namespace {
 
+template <typename Visit> void ForEachPart(std::string_view text, char separator, Visit visit)
+{
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = std::min(text.find(separator, at), text.size());
+        visit(text.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
 // Every line of the built-in lexicon reads, and every character that a search may choose by
 // default from the common list has its line, with a meaning.
 TEST(NameCharsData, DescribesEveryCommonCharacterInWellFormedLines)
@@ -37,14 +46,14 @@ TEST(NameCharsData, DescribesEveryCommonCharacterInWellFormedLines)
             continue;
         EXPECT_FALSE(entry.meaning.empty()) << c;
         // Each reading names give it is one of the tones text's, when that text has the character.
-        std::string readings = " " + std::string(ToneReadings::BuiltIn().Readings(entry.character)) + " ";
-        std::string_view own = entry.nameReadings;
-        for (std::size_t at = 0; at <= own.size() && readings.size() > 2;) {
-            std::size_t slash = std::min(own.find('/', at), own.size());
-            std::string one = " " + std::string(own.substr(at, slash - at)) + " ";
-            EXPECT_NE(readings.find(one), std::string::npos) << c << one;
-            at = slash + 1;
-        }
+        std::string_view readings = ToneReadings::BuiltIn().Readings(entry.character);
+        if (readings.empty())
+            continue;
+        ForEachPart(entry.nameReadings, '/', [&](std::string_view one) {
+            bool listed = false;
+            ForEachPart(readings, ' ', [&](std::string_view r) { listed = listed || r == one; });
+            EXPECT_TRUE(listed) << c << " " << one;
+        });
     }
 }
 
