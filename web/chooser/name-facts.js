@@ -1,8 +1,11 @@
 // What a judged row says of a name beyond its grids' report: the pinyin with tone marks, the
 // tone pattern and its marks (同调, 双声, 叠韵), the 三才 and how its elements act on each other,
 // and, for a name drawn from the classics, the poem and the line with the name's characters
-// marked; each given character's meaning in a name and whether boys or girls are given it. For a compound surname, whose name the 测名 form does not hold, the grids too, with
-// their luck classes and tags as judge gives them. All of it is the engine's row, laid out.
+// marked; each given character's meaning in a name and whether boys or girls are given it; what a
+// family should know before choosing it (提醒: a word it sounds like, a plain word it is, a
+// character read two ways). For a compound surname, whose name the 测名 form does not hold, the
+// grids too, with their luck classes and tags as judge gives them. All of it is the engine's row,
+// laid out.
 "use strict";
 
 // The line with the characters at `marks` (their places in it) in <mark>.
@@ -46,6 +49,17 @@ function meaningLines(row) {
   return givenMeanings(row).map(({ character, meaning }) => `${character}：${meaning === null ? "—" : meaning}`);
 }
 
+// The row's cautions, each whole as the engine words it; a row kept from before the engine gave
+// them has none.
+function cautionsOf(row) {
+  return row.cautions || [];
+}
+
+// 谐音：肚子疼；多音字：乐 lè / yuè.
+function cautionText(row) {
+  return cautionsOf(row).join("；");
+}
+
 function soundText(row) {
   return row.tone_pattern + (row.sound_marks.length ? "，" + row.sound_marks.join("、") : "");
 }
@@ -72,6 +86,11 @@ function nameFacts(row, { withGrids = false } = {}) {
       add(label + "格", luck, tags).dataset.grid = label + "格";
     }
     add("劫数", row.calamity);
+  }
+  if (cautionsOf(row).length) {
+    const dd = add("提醒", cautionText(row));
+    dd.dataset.fact = "cautions";
+    dd.className = "caution";
   }
   add("拼音", row.pinyin_tones.join(" ")).dataset.fact = "pinyin";
   add("平仄", soundText(row)).dataset.fact = "tones";

@@ -146,9 +146,22 @@ class NameTable {
     star.textContent = starred ? "★" : "☆";
     star.setAttribute("aria-pressed", String(starred));
     star.setAttribute("aria-label", (starred ? "已收藏 " : "收藏 ") + row.name);
+    // A name the family should think twice about is marked; the mark's title and label hold its
+    // cautions, the analysis each in full.
+    const name = cell("c-name", row.name);
+    const cautions = cautionsOf(row);
+    if (cautions.length) {
+      const mark = document.createElement("span");
+      mark.className = "caution-mark";
+      mark.textContent = "⚠";
+      mark.title = cautions.join("\n");
+      mark.setAttribute("role", "img");
+      mark.setAttribute("aria-label", "提醒：" + cautionText(row));
+      name.append(mark);
+    }
     element.append(
       star,
-      cell("c-name", row.name),
+      name,
       cell("c-pinyin", row.pinyin_tones.join(" ")),
       cell("c-strokes", row.strokes.join("·")));
     for (const [key, label] of GRID_KEYS) {

@@ -95,6 +95,10 @@ class ShortlistView {
     const meaning = document.createElement("span");
     meaning.className = "s-meaning";
     meaning.textContent = meaningLines(entry.row).join("；");
+    const cautions = document.createElement("span");
+    cautions.className = "s-cautions caution";
+    cautions.textContent = cautionsOf(entry.row).length ? "提醒：" + cautionText(entry.row) : "";
+    cautions.hidden = !cautionsOf(entry.row).length;
     const note = document.createElement("input");
     note.type = "text";
     note.className = "s-note";
@@ -108,7 +112,7 @@ class ShortlistView {
     remove.textContent = "移除";
     remove.setAttribute("aria-label", "移除 " + entry.name);
     remove.addEventListener("click", () => this.shortlist.remove(entry.name));
-    li.append(compare, name, pinyin, meaning, note, remove);
+    li.append(compare, name, pinyin, meaning, cautions, note, remove);
     return li;
   }
 
@@ -132,6 +136,7 @@ class ShortlistView {
         lines.push([character, meaning === null ? "未收寓意" : meaning, null, GENDER_USE[gender]]);
       }
       if (row.source_line) lines.push(["出处", sourceTitle(row), null, row.source_line]);
+      if (cautionsOf(row).length) lines.push(["提醒", cautionText(row), "caution"]);
       lines.push(["备注", note]);
       for (const [label, value, luck, tags] of lines) {
         const line = document.createElement("div");

@@ -114,7 +114,7 @@ class Shortlist {
   toCsv() {
     const header = ["姓名", "备注", "拼音", "笔画", "天格", "人格", "地格", "总格", "外格",
       "天格吉凶", "人格吉凶", "地格吉凶", "总格吉凶", "外格吉凶", "五行", "常用字序", "大吉数",
-      "带调拼音", "平仄", "音律", "三才", "三才生克", "出处", "出处句", "性别倾向", "各字性别", "寓意"];
+      "带调拼音", "平仄", "音律", "三才", "三才生克", "出处", "出处句", "性别倾向", "各字性别", "寓意", "提醒"];
     const field = (value) => {
       const text = value === null || value === undefined ? "" : String(value);
       return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
@@ -128,7 +128,8 @@ class Shortlist {
         (row.pinyin_tones || []).join(" "), row.tone_pattern, (row.sound_marks || []).join(" "), row.sancai,
         (row.sancai_relations || []).join(" "),
         row.source_work ? [row.source_work, row.source_title, row.source_author].filter(Boolean).join("·") : "",
-        row.source_line, row.gender, (row.char_genders || []).join(" "), meaningLines(row).join("；")]
+        row.source_line, row.gender, (row.char_genders || []).join(" "), meaningLines(row).join("；"),
+        cautionText(row)]
         .map(field).join(","));
     }
     return "\ufeff" + lines.join("\r\n") + "\r\n";

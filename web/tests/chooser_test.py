@@ -472,6 +472,131 @@ class ChooserPage(unittest.TestCase):
                 self.assert_meanings(self.judge_in_window("孙亍"), judge("孙亍"))
                 self.control("view-choose").click()
 
+    def assert_cautions(self, facts, row):
+        """The facts under an analysis give every caution of the name in full, and nothing when none."""
+        shown = facts.find_elements(By.CSS_SELECTOR, '[data-fact="cautions"]')
+        if not row["cautions"]:
+            self.assertEqual(shown, [], row["name"])
+            return
+        self.assertEqual(len(shown), 1, row["name"])
+        self.assertEqual(shown[0].text, "；".join(row["cautions"]))
+        self.assertEqual(shown[0].find_element(By.XPATH, "preceding-sibling::dt[1]").text, "提醒")
+        self.assertTrue(shown[0].is_displayed())
+        self.assertLessEqual(shown[0].get_property("scrollWidth"), shown[0].get_property("clientWidth"), "whole")
+
+    def test_the_judge_view_shows_every_caution(self):
+        for pixels in (1280, 390):
+            for name in ("杜子腾", "李公公", "王乐", "孙行者", "王浩然"):
+                with self.subTest(width=pixels, name=name), self.width(pixels):
+                    row = judge(name)
+                    self.assertEqual(bool(row["cautions"]), name not in ("王浩然",), row)
+                    self.assert_cautions(self.judge_in_window(name), row)
+            self.control("view-choose").click()
+
+    def scroll_to(self, index):
+        """The table scrolled so that row `index` is on screen; its element once its page is here."""
+        # Past the height a browser allows, the scroll position maps onto the rows in proportion.
+        self.driver.execute_script(
+            "const [index, most] = arguments, table = window.vuvuviveChooser.table, box = table.box;"
+            "const visible = Math.ceil(box.clientHeight / table.rowHeight);"
+            "box.scrollTop = table.count * table.rowHeight <= most ? index * table.rowHeight"
+            "  : index * (most - box.clientHeight) / (table.count - visible);",
+            index, 8000000)
+        return self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, f'.table-row[data-index="{index}"][data-name]'))[0]
+
+    def assert_marks(self, elements, rows):
+        """Each row on screen is marked if and only if names' row has cautions, the mark holding them."""
+        by_name = {r["name"]: r for r in rows}
+        for element in elements:
+            row = by_name[element.get_attribute("data-name")]
+            marks = element.find_elements(By.CSS_SELECTOR, ".c-name .caution-mark")
+            if not row["cautions"]:
+                self.assertEqual(marks, [], row["name"])
+                continue
+            self.assertEqual(len(marks), 1, row["name"])
+            self.assertEqual(marks[0].get_attribute("title"), "\n".join(row["cautions"]))
+            self.assertEqual(marks[0].get_attribute("aria-label"), "提醒：" + "；".join(row["cautions"]))
+            self.assertTrue(marks[0].is_displayed())
+            cell = element.find_element(By.CLASS_NAME, "c-name")
+            self.assertLessEqual(marks[0].rect["x"] + marks[0].rect["width"], cell.rect["x"] + cell.rect["width"] + 0.5,
+                                 "the mark inside the name's cell")
+
+    # Each case: the choice, names' options, and rows to scroll to that names cautions.
+    CAUTION_CASES = [
+        ({"surname": "孙", "allWords": True}, ["孙", "--all-words"], "谐音"),
+        ({"surname": "王", "length": "single", "allWords": True}, ["王", "--single", "--all-words"], "是常用词"),
+        ({"surname": "李", "allWords": True}, ["李", "--all-words"], "谐音"),
+        ({"surname": "王", "length": "single"}, ["王", "--single"], "多音字"),
+        ({"surname": "孙"}, ["孙"], None),
+    ]
+
+    def test_the_table_marks_the_names_with_cautions(self):
+        for pixels in (1280, 390):
+            for settings, args, kind in self.CAUTION_CASES:
+                with self.subTest(width=pixels, args=args), self.width(pixels):
+                    self.control("view-choose").click()
+                    self.choose(settings)
+                    rows = names(args, 300)
+                    page = self.page_rows(200)
+                    self.assertEqual([r["cautions"] for r in page], [r["cautions"] for r in rows[:200]])
+                    if "--all-words" not in args:
+                        self.assertEqual([r["name"] for r in rows if any(c.startswith(("谐音", "是常用词"))
+                                                                          for c in r["cautions"])], [],
+                                         "without all words no name sounds or reads as a word")
+                    self.assert_marks(self.shown_rows(), rows)
+                    cautioned = [i for i, r in enumerate(rows) if any(c.startswith(kind) for c in r["cautions"])] if kind else []
+                    if kind:
+                        self.assertTrue(cautioned, f"names gives {kind} among its first 300")
+                    for index in cautioned[:3]:
+                        element = self.scroll_to(index)
+                        self.assert_marks(self.shown_rows(), rows)
+                        self.assertTrue(element.find_elements(By.CSS_SELECTOR, ".caution-mark"))
+                    if cautioned:
+                        # The chosen name's analysis gives them in full.
+                        element = self.scroll_to(cautioned[0])
+                        element.click()
+                        self.wait(lambda d: self.control("c-chosen-name").text == rows[cautioned[0]]["name"])
+                        self.assert_cautions(self.control("c-facts"), rows[cautioned[0]])
+            with self.subTest(width=pixels, screenshot=True), self.width(pixels):
+                self.choose({"surname": "孙", "allWords": True})
+                self.shown_rows()[0].click()
+                self.driver.execute_script("document.querySelector('[name=\"c-facts\"]').scrollIntoView()")
+                os.makedirs(SCREENSHOTS, exist_ok=True)
+                self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-choose-cautions-{pixels}.png"))
+
+    def test_the_shortlist_and_its_exports_carry_the_cautions(self):
+        self.driver.execute_script("localStorage.clear()")
+        self.open()
+        self.choose({"surname": "孙", "allWords": True})
+        rows = names(["孙", "--all-words"], 3)
+        self.assertTrue(rows[0]["cautions"] and not rows[1]["cautions"], rows[:2])
+        for row in rows[:2]:
+            self.driver.find_element(By.CSS_SELECTOR, f'[data-star="{row["name"]}"]').click()
+        for pixels in (1280, 390):
+            with self.subTest(width=pixels), self.width(pixels):
+                for row in rows[:2]:
+                    shown = self.driver.find_element(By.CSS_SELECTOR, f'[data-shortlisted="{row["name"]}"] .s-cautions')
+                    self.assertEqual(shown.text, "提醒：" + "；".join(row["cautions"]) if row["cautions"] else "")
+                    self.assertEqual(shown.is_displayed(), bool(row["cautions"]))
+        for i in range(2):  # the list is drawn again after each
+            self.driver.find_elements(By.CSS_SELECTOR, '[data-shortlisted] input[type="checkbox"]')[i].click()
+        columns = self.driver.find_elements(By.CSS_SELECTOR, '[name="s-compare"] .s-column')
+        for column, row in zip(columns, rows):
+            lines = column.text.split("\n")
+            self.assertEqual(lines[1], row["name"])
+            if row["cautions"]:
+                at = lines.index("提醒")
+                self.assertEqual(lines[at + 1], "；".join(row["cautions"]))
+            else:
+                self.assertNotIn("提醒", lines)
+        _, data = self.downloaded("s-export-csv", ".csv")
+        table = list(csv.reader(io.StringIO(data[3:].decode("utf-8"))))
+        self.assertEqual(table[0][-1], "提醒", "after the columns an older export had")
+        self.assertEqual([(line[0], line[-1]) for line in table[1:]], [(r["name"], "；".join(r["cautions"])) for r in rows[:2]])
+        _, data = self.downloaded("s-export-json", ".json")
+        self.assertEqual([n["row"]["cautions"] for n in json.loads(data)["names"]], [r["cautions"] for r in rows[:2]])
+        self.driver.execute_script("localStorage.clear()")
+
     def test_the_drawing_labels_each_grid(self):
         self.choose({"surname": "孙"})
         row = self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"))[0]
@@ -520,9 +645,10 @@ class ChooserPage(unittest.TestCase):
         self.assertEqual(table[0][:24], ["姓名", "备注", "拼音", "笔画", "天格", "人格", "地格", "总格", "外格",
                                          "天格吉凶", "人格吉凶", "地格吉凶", "总格吉凶", "外格吉凶", "五行", "常用字序",
                                          "大吉数", "带调拼音", "平仄", "音律", "三才", "三才生克", "出处", "出处句"])
-        self.assertEqual(table[0][24:], ["性别倾向", "各字性别", "寓意"])
+        self.assertEqual(table[0][24:], ["性别倾向", "各字性别", "寓意", "提醒"])
         for line, row in zip(table[1:], rows):
-            self.assertEqual(line[24:], [row["gender"], " ".join(row["char_genders"]), "；".join(meaning_lines(row))])
+            self.assertEqual(line[24:], [row["gender"], " ".join(row["char_genders"]), "；".join(meaning_lines(row)),
+                                         "；".join(row["cautions"])])
         json_path, data = self.downloaded("s-export-json", ".json")
         exported = json.loads(data)
         self.assertEqual([(n["name"], n["note"]) for n in exported["names"]],
