@@ -528,6 +528,8 @@ class ChooserPage(unittest.TestCase):
         ({"surname": "李", "allWords": True}, ["李", "--all-words"], "谐音"),
         ({"surname": "王", "length": "single"}, ["王", "--single"], "多音字"),
         ({"surname": "孙"}, ["孙"], None),
+        # Four characters and the mark in the name's cell.
+        ({"surname": "欧阳", "allWords": True}, ["欧阳", "--all-words"], "是常用词"),
     ]
 
     def test_the_table_marks_the_names_with_cautions(self):
@@ -544,6 +546,10 @@ class ChooserPage(unittest.TestCase):
                                                                           for c in r["cautions"])], [],
                                          "without all words no name sounds or reads as a word")
                     self.assert_marks(self.shown_rows(), rows)
+                    if pixels >= 500:
+                        box = self.control("c-table")
+                        self.assertLessEqual(box.get_property("scrollWidth"), box.get_property("clientWidth"),
+                                             "the columns with the marks fit 1280 pixels")
                     cautioned = [i for i, r in enumerate(rows) if any(c.startswith(kind) for c in r["cautions"])] if kind else []
                     if kind:
                         self.assertTrue(cautioned, f"names gives {kind} among its first 300")
@@ -557,12 +563,23 @@ class ChooserPage(unittest.TestCase):
                         element.click()
                         self.wait(lambda d: self.control("c-chosen-name").text == rows[cautioned[0]]["name"])
                         self.assert_cautions(self.control("c-facts"), rows[cautioned[0]])
-            with self.subTest(width=pixels, screenshot=True), self.width(pixels):
-                self.choose({"surname": "孙", "allWords": True})
-                self.shown_rows()[0].click()
-                self.driver.execute_script("document.querySelector('[name=\"c-facts\"]').scrollIntoView()")
-                os.makedirs(SCREENSHOTS, exist_ok=True)
-                self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-choose-cautions-{pixels}.png"))
+        # The table with its marks and the chosen name's cautions, the whole page at each width.
+        self.choose({"surname": "孙", "allWords": True})
+        self.shown_rows()[0].click()
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        height = self.driver.execute_script("return document.documentElement.scrollHeight")
+        self.driver.set_window_size(1280, min(height + 140, 4000))
+        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-cautions-1280.png"))
+        self.driver.set_window_size(1280, 1000)
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 2400, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.wait(lambda d: d.execute_script("return innerWidth") == 390)
+            # From the count down: on a phone the characters left out fill the screens above.
+            self.driver.execute_script("document.querySelector('[name=\"c-count\"]').scrollIntoView()")
+            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-cautions-390.png"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_the_shortlist_and_its_exports_carry_the_cautions(self):
         self.driver.execute_script("localStorage.clear()")
