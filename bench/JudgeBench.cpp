@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTemporaryFile>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "BenchVerdict.h"
@@ -61,7 +62,11 @@ double JudgeFromStdinMs(int runs)
     return Median(ms);
 }
 
-void PrintJudgeVerdicts(const BenchTimes&) { Verdict("judge_100k_stdin_ms", JudgeFromStdinMs(3), "<=", 1000); }
+void PrintJudgeVerdicts(const BenchTimes&)
+{
+    // Once only where the targets are only checked to run (VUVU_BENCH_QUICK).
+    Verdict("judge_100k_stdin_ms", JudgeFromStdinMs(std::getenv("VUVU_BENCH_QUICK") ? 1 : 3), "<=", 1000);
+}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,18 @@ double MedianMs(const std::vector<std::string>& args, int runs)
 
 void PrintNamesCliVerdicts(const BenchTimes&)
 {
-    // About 1.45 million rows with every column.
-    Verdict("cli_names_all_common_tsv_ms", MedianMs({"names", "孙", "--limit", "0", "--format", "tsv"}, 3), "<=", 300);
-    Verdict("cli_names_all_common_json_ms", MedianMs({"names", "孙", "--limit", "0", "--format", "json"}, 3),
+    // A check that the targets run (VUVU_BENCH_QUICK, as the test suite's sanitizer build runs
+    // them) lists the first 20,000 names only, once.
+    bool quick = std::getenv("VUVU_BENCH_QUICK") != nullptr;
+    std::string all = quick ? "20000" : "0";
+    int runs = quick ? 1 : 3;
+    // About half a million rows with every column.
+    Verdict("cli_names_all_common_tsv_ms", MedianMs({"names", "孙", "--limit", all, "--format", "tsv"}, runs),
+            "<=", 300);
+    Verdict("cli_names_all_common_json_ms", MedianMs({"names", "孙", "--limit", all, "--format", "json"}, runs),
             "<=", 500);
-    // About ten million rows; the search holds one level of names at a time.
-    Verdict("cli_names_chars_all_peak_mb", RunNamingCli({"names", "孙", "--chars", "all", "--limit", "0"}).peakMb,
+    // About six million rows; the search holds one level of names at a time.
+    Verdict("cli_names_chars_all_peak_mb", RunNamingCli({"names", "孙", "--chars", "all", "--limit", all}).peakMb,
             "<=", 150);
 }
 

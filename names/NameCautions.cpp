@@ -48,7 +48,9 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
             at = end + 1;
         }
         if (count >= 2 && count == word.size() / 2) {
-            m_homophones.emplace(RunKey(ids, count), word);
+            m_homophones.Add(RunKey(ids, count), word);
+            for (std::size_t length = 1; length < count; ++length)
+                m_begun.Add(RunKey(ids, length), 1);
             if (m_begins.size() <= ids[0])
                 m_begins.resize(ids[0] + 1u, 0);
             m_begins[ids[0]] |= static_cast<std::uint8_t>(1u << (count - 2));
@@ -56,8 +58,10 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
     });
     m_begins.resize(m_syllables.size() + 1, 0);
     ForEachTextLine(plainWords, [&](std::string_view line) {
-        if (line.size() == 4 || line.size() == 6)
-            m_plain.insert(WordKey(line));
+        if (line.size() == 4 || line.size() == 6) {
+            m_plain.Add(WordKey(line), 1);
+            m_plainFirst.Add(WordKey(line.substr(0, 2)), 1);
+        }
     });
     m_given.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries())
@@ -131,7 +135,7 @@ NameCautions::Options NameCautions::GivenOptions(const DictionaryEntry& entry) c
 bool NameCautions::IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const
 {
     char word[4] = {a.character[0], a.character[1], b.character[0], b.character[1]};
-    return m_plain.count(WordKey({word, 4})) != 0;
+    return m_plain.Find(WordKey({word, 4})) != nullptr;
 }
 
 template <typename Found> void NameCautions::ForEachHomophone(const Sounds& sounds, Found found) const
@@ -163,8 +167,8 @@ template <typename Found> void NameCautions::ForEachHomophone(const Sounds& soun
                 }
                 if (!known)
                     continue;
-                auto at = m_homophones.find(RunKey(ids, count));
-                if (at != m_homophones.end() && found(at->second))
+                const std::string_view* word = m_homophones.Find(RunKey(ids, count));
+                if (word && found(*word))
                     return;
             }
         }
@@ -183,9 +187,9 @@ void NameCautions::Collect(const FullName& name, std::vector<std::string>& out) 
         out.push_back("谐音：" + std::string(word));
     std::string text = name.Text();
     std::string given = text.substr(name.Compound() ? 4 : 2);
-    if (given.size() == 4 && m_plain.count(WordKey(given)))
+    if (given.size() == 4 && m_plain.Find(WordKey(given)))
         out.push_back("是常用词：" + given);
-    else if (text.size() == 4 && m_plain.count(WordKey(text)))
+    else if (text.size() == 4 && m_plain.Find(WordKey(text)))
         out.push_back("是常用词：" + text);
     for (const DictionaryEntry* c : name.given)
         if (c && c->nameReadings.find('/') != std::string_view::npos) {
@@ -223,10 +227,49 @@ CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry
     name.surname[1] = surname2;
     name.given[0] = &surname; // any character: only the surname's part is kept
     m_surnameSounds = m_cautions.SoundsOf(name);
+    m_mayOffend.reserve(cautions.m_index.Entries().size());
+    for (const DictionaryEntry& entry : cautions.m_index.Entries())
+        m_mayOffend.push_back(MayOffend(entry) ? 1 : 0);
+}
+
+bool CautionFilter::MayOffend(const DictionaryEntry& given1) const
+{
+    const NameCautions& c = m_cautions;
+    const std::size_t s = m_surnameSounds.surnameLength;
+    NameCautions::Options options = c.GivenOptions(given1);
+    // A run that begins with the first given character: a word of two with the second.
+    for (int o = 0; o < options.count; ++o)
+        if ((c.m_begins[options.ids[o]] & 1) != 0)
+            return true;
+    // A run from the surname to it: a word, or the beginning of a longer one.
+    for (std::size_t begin = 0; begin < s; ++begin) {
+        const NameCautions::Options* at[3] = {&m_surnameSounds.at[0], &m_surnameSounds.at[1], &options};
+        std::size_t count = s - begin + 1;
+        int choices = 1;
+        for (std::size_t i = begin; i <= s; ++i)
+            choices *= at[i]->count;
+        for (int choice = 0; choice < choices; ++choice) {
+            std::uint16_t ids[3];
+            for (std::size_t i = begin, rest = static_cast<std::size_t>(choice); i <= s; ++i) {
+                ids[i - begin] = at[i]->ids[rest % static_cast<std::size_t>(at[i]->count)];
+                rest /= static_cast<std::size_t>(at[i]->count);
+            }
+            if (c.m_homophones.Find(RunKey(ids, count)) || c.m_begun.Find(RunKey(ids, count)))
+                return true;
+        }
+    }
+    // A plain word: the given name that begins with it, or the surname and it.
+    if (c.m_plainFirst.Find(WordKey(given1.character)))
+        return true;
+    return !m_surname2 && c.IsPlain(m_surname, given1);
 }
 
 bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const
 {
+    const std::vector<DictionaryEntry>& entries = m_cautions.m_index.Entries();
+    if (&given1 >= entries.data() && &given1 < entries.data() + entries.size() &&
+        !m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())])
+        return true;
     NameCautions::Sounds sounds = m_surnameSounds;
     std::size_t s = sounds.surnameLength;
     sounds.at[s] = m_cautions.GivenOptions(given1);

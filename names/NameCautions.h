@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "CharacterIndex.h"
 #include "FullName.h"
+#include "KeyTable.h"
 #include "NameSearch.h"
 
 // The built-in texts, generated from data/ at global scope.
@@ -71,12 +71,14 @@ private:
     bool IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const;
 
     const CharacterIndex& m_index;
-    std::unordered_map<std::string, std::uint16_t> m_syllables;       // initial and final, no tone
-    std::unordered_map<std::uint64_t, std::string_view> m_homophones; // by their syllables' ids
+    std::unordered_map<std::string, std::uint16_t> m_syllables; // initial and final, no tone
+    KeyTable<std::string_view> m_homophones;                    // by their syllables' ids
     // Per syllable id: bit n-2 set when a homophone of n syllables begins with it.
     std::vector<std::uint8_t> m_begins;
-    std::unordered_set<std::uint64_t> m_plain; // by the GBK bytes of a word
-    std::vector<Options> m_given;              // per entry of the index
+    KeyTable<std::uint8_t> m_plain;      // by the GBK bytes of a word
+    KeyTable<std::uint8_t> m_begun;      // the runs that begin a homophone longer than they are
+    KeyTable<std::uint8_t> m_plainFirst; // the first characters of the plain words
+    std::vector<Options> m_given;        // per entry of the index
 };
 
 // The filter of the names search that leaves out the names with a 谐音 or 词语 caution.
@@ -90,6 +92,10 @@ private:
     const DictionaryEntry& m_surname;
     const DictionaryEntry* m_surname2;
     NameCautions::Sounds m_surnameSounds; // the surname's part, asked once
+    // Per entry of the index as the first given character: whether a name that begins with it
+    // may be cautioned at all. Most may not, and are kept at once.
+    std::vector<std::uint8_t> m_mayOffend;
+    bool MayOffend(const DictionaryEntry& given1) const;
 };
 
 } // namespace vuvu

@@ -1,0 +1,65 @@
+#pragma once
+// A table of nonzero 64-bit keys, each with a value, looked up with no call and no node: the
+// cautions ask it several times for every name of a search of millions, in every build.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vuvu {
+
+template <typename Value> class KeyTable {
+public:
+    // Adds `key` (nonzero) with `value` unless it is there already.
+    void Add(std::uint64_t key, Value value)
+    {
+        if ((m_count + 1) * 2 > m_keys.size())
+            Grow();
+        std::size_t at = Slot(key);
+        if (m_keys[at] == key)
+            return;
+        m_keys[at] = key;
+        m_values[at] = value;
+        ++m_count;
+    }
+
+    // The value of `key`, or nullptr.
+    const Value* Find(std::uint64_t key) const
+    {
+        if (m_keys.empty())
+            return nullptr;
+        std::size_t at = Slot(key);
+        return m_keys[at] == key ? &m_values[at] : nullptr;
+    }
+
+private:
+    // Where `key` is, or the empty slot where it would go.
+    std::size_t Slot(std::uint64_t key) const
+    {
+        std::size_t mask = m_keys.size() - 1;
+        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        while (m_keys[at] != 0 && m_keys[at] != key)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow()
+    {
+        std::vector<std::uint64_t> keys = std::move(m_keys);
+        std::vector<Value> values = std::move(m_values);
+        std::size_t size = keys.empty() ? 64 : keys.size() * 2;
+        m_keys.assign(size, 0);
+        m_values.assign(size, Value{});
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] != 0) {
+                std::size_t at = Slot(keys[i]);
+                m_keys[at] = keys[i];
+                m_values[at] = values[i];
+            }
+    }
+
+    std::vector<std::uint64_t> m_keys; // 0: an empty slot
+    std::vector<Value> m_values;
+    std::size_t m_count = 0;
+};
+
+} // namespace vuvu
