@@ -7,15 +7,14 @@
   const root = document.getElementById("view-choose");
   const tab = document.querySelector('[name="view-choose"]');
   const judgeTab = document.querySelector('[name="view-judge"]');
-  const showHash = () => (location.hash === "#choose" ? tab : judgeTab).click();
+  // (address-sync.js writes the shown view's state into the address and puts it back)
+  const showHash = () => (PageAddress.view(location.hash) === "choose" ? tab : judgeTab).click();
   window.addEventListener("hashchange", showHash);
-  tab.addEventListener("click", () => { if (location.hash !== "#choose") history.replaceState(null, "", "#choose"); });
-  judgeTab.addEventListener("click", () => { if (location.hash === "#choose") history.replaceState(null, "", "#"); });
   showHash();
 
   // Behind the 测名 view, the chooser starts once that view is ready, so as not to slow it.
   const judgeReady = () => new Promise((resolve) => {
-    if (location.hash === "#choose" || document.documentElement.dataset.ready) return resolve();
+    if (PageAddress.view(location.hash) === "choose" || document.documentElement.dataset.ready) return resolve();
     const observer = new MutationObserver(() => {
       if (!document.documentElement.dataset.ready) return;
       observer.disconnect();
@@ -50,6 +49,9 @@
       const found = details.details(name);
       drawing.replaceChildren(...(found ? [drawGrids(found)] : []));
       facts.replaceChildren(...(found ? [nameFacts(found.row)] : []));
+      CardShare.judged(found);
     });
+    CardShare.start(view);
+    AddressSync.chooserStarted(view);
   }, (error) => { root.querySelector('[name="c-count"]').textContent = "无法载入取名引擎：" + error; });
 })();
