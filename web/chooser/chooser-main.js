@@ -45,8 +45,9 @@
     document.querySelector('[name="result"]').after(drawing, facts);
     judge.addEventListener("submit", () => {
       const field = (name) => document.querySelector(`[name="${name}"]`);
-      const name = field("surname").value + field("given1").value + (field("double").checked ? field("given2").value : "");
-      const found = details.details(name);
+      const places = [field("surname").value, field("given1").value, ...(field("double").checked ? [field("given2").value] : [])];
+      // A field left empty asks for its candidates: there is no whole name to draw.
+      const found = places.every(Boolean) ? details.details(places.join("")) : null;
       drawing.replaceChildren(...(found ? [drawGrids(found)] : []));
       facts.replaceChildren(...(found ? [nameFacts(found.row)] : []));
       CardShare.judged(found);

@@ -133,18 +133,22 @@ const NameCard = (() => {
       y += 58;
     });
 
-    y = gridDrawing(items, characters, drawing, y + 8) + 40;
-    parts.grids = { x: MARGIN, y: parts.name.y + 250, w: WIDTH - 2 * MARGIN, h: y - parts.name.y - 250 };
+    const gridsTop = y + 8;
+    y = gridDrawing(items, characters, drawing, gridsTop) + 40;
+    parts.grids = { x: MARGIN, y: gridsTop, w: WIDTH - 2 * MARGIN, h: y - 40 - gridsTop };
 
     // The sound, the 三才 and the line of the classics.
-    const fact = (label, runs) => {
+    const fact = (label, runs, part) => {
       text(items, label, MARGIN, y, { size: 32, colour: COLOURS.muted });
-      y = wrapped(items, runs, MARGIN + 110, y, WIDTH - MARGIN, 32, 46, measure) + 56;
+      const last = wrapped(items, runs, MARGIN + 110, y, WIDTH - MARGIN, 32, 46, measure, part);
+      if (part) parts[part] = { x: MARGIN + 110, y: y - 36, w: WIDTH - 2 * MARGIN - 110, h: last - y + 48 };
+      y = last + 56;
     };
     fact("三才", [{ text: `${row.sancai}：${row.sancai_relations.join("，")}` }]);
     fact("平仄", [{ text: soundLine(row) }]);
     fact("劫数", [{ text: row.calamity }]);
-    if (row.source_line) fact("出处", [{ text: sourceTitleText(row) + "\n", colour: COLOURS.muted }, ...sourceRuns(row.source_line, row.source_marks)]);
+    if (row.source_line) fact("出处", [{ text: sourceTitleText(row) + "\n", colour: COLOURS.muted }, ...sourceRuns(row.source_line, row.source_marks)],
+      "source");
     const height = footer(items, y);
     frame(items, height);
     return { width: WIDTH, height, items, parts };
@@ -186,7 +190,7 @@ const NameCard = (() => {
       if (row.source_line) line("出处", [{ text: sourceTitleText(row) + "\n", colour: COLOURS.muted }, ...sourceRuns(row.source_line, row.source_marks)]);
       if (note) line("备注", [{ text: note }]);
       items.push({ type: "rect", x: left, y: top, w: columnWidth, h: 0, fill: COLOURS.box, stroke: COLOURS.line, radius: 12,
-        column, under: true });
+        part: "background", under: true });
       bottom = Math.max(bottom, y);
     });
     // Each column's box as tall as the tallest, under its text.
@@ -194,8 +198,8 @@ const NameCard = (() => {
     for (const box of boxes) {
       box.h = bottom - top;
       delete box.under;
-      delete box.column;
     }
+    parts.bottom = bottom;
     const height = footer(items, bottom + 40);
     const rest = items.filter((item) => !boxes.includes(item));
     items.length = 0;
@@ -210,7 +214,8 @@ const NameCard = (() => {
   }
 
   // Paints a layout on a 2D context in the font family given (the page's own). With `only`, the
-  // shapes of that part alone, on the card's background: the reference the tests compare with.
+  // shapes of that part alone, on what lies under every part (the "background" part): the
+  // reference the tests compare with.
   function paint(context, layout, family, only) {
     for (const item of layout.items) {
       if (only && item.part !== only && item.part !== "background") continue;

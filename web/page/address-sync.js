@@ -6,9 +6,11 @@
 "use strict";
 
 const AddressSync = (() => {
-  // The address as the page was opened: the tabs' start rewrites it before the views are ready.
-  const opened = location.hash;
+  // The address to put back once its view is ready: the one the page was opened with (the tabs'
+  // start rewrites it before the views are ready), or the latest edited before then.
+  let waiting = location.hash;
   const live = { judge: false, choose: false }; // a view's state was put back: it may be written
+  let judgedAtStart = false; // 测名 was judged by the address before the chooser's module came
   let chooser = null; // the ChooserView once started
   let judgeTouched = false; // the family has typed into 测名 since the page opened
   let timer = 0;
@@ -163,9 +165,14 @@ const AddressSync = (() => {
     changed();
   }).observe($("#view-choose"), { attributes: true, attributeFilter: ["hidden"] });
   // An address edited by hand, or a link to this page followed from within it.
+  const viewOf = (hash) => PageAddress.view(hash) || "judge";
   window.addEventListener("hashchange", () => {
-    const view = PageAddress.view(location.hash) || "judge";
-    if (!live[view]) return;
+    const view = viewOf(location.hash);
+    if (!live[view]) {
+      waiting = location.hash;
+      return;
+    }
+    waiting = null;
     tell(restore(location.hash, view));
   });
 
@@ -173,8 +180,10 @@ const AddressSync = (() => {
   const judgeReady = () => {
     if (live.judge) return;
     live.judge = true;
-    const view = PageAddress.view(opened);
-    if (view !== "choose") tell(restore(opened, "judge"));
+    if (waiting === null || viewOf(waiting) !== "judge") return;
+    judgedAtStart = Boolean(PageAddress.parse(waiting).judge);
+    tell(restore(waiting, "judge"));
+    waiting = null;
   };
   if (document.documentElement.dataset.ready) judgeReady();
   else {
@@ -191,8 +200,10 @@ const AddressSync = (() => {
     chooserStarted(view) {
       chooser = view;
       live.choose = true;
-      if (PageAddress.view(opened) === "choose") tell(restore(opened, "choose"));
-      else if (PageAddress.view(opened) === "judge" && PageAddress.parse(opened).judge && !judgeTouched) {
+      if (waiting !== null && viewOf(waiting) === "choose") {
+        tell(restore(waiting, "choose"));
+        waiting = null;
+      } else if (judgedAtStart && !judgeTouched) {
         // 测名's name was judged before the chooser's module, which draws its grids, was there.
         judgeForm.requestSubmit();
       }

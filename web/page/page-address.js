@@ -83,7 +83,7 @@ const PageAddress = (() => {
   function parseJudge(raw, refused) {
     const label = "测名的姓名";
     if (raw.length > RAW_LIMIT) {
-      refused.push(refusal("judge", label, `太长（${raw.length.toLocaleString("en-US")} 个字符）`));
+      refused.push(refusal("judge", label, "太长，没有使用"));
       return null;
     }
     const text = decode(raw);
@@ -121,7 +121,7 @@ const PageAddress = (() => {
       if (equals < 0) {
         refused.push(refusal(key, label, "没有写值（应为 " + key + "=…）"));
       } else if (rawValue.length > RAW_LIMIT) {
-        refused.push(refusal(key, label, `太长（${rawValue.length.toLocaleString("en-US")} 个字符）`));
+        refused.push(refusal(key, label, "太长，没有使用"));
       } else if (Object.prototype.hasOwnProperty.call(choice, key) ||
                  ((key === "first" || key === "second") && ("first" in choice || "second" in choice))) {
         refused.push(refusal(key, label, "写了不止一次，只用了第一个"));

@@ -19,3 +19,14 @@ add_test(NAME web_chooser_page
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/chooser_test.py $<TARGET_FILE:naming-cli>
           ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(web_chooser_page PROPERTIES TIMEOUT 900)
+
+# The address's reading and writing and the card's layout, under node.
+add_test(NAME web_address_and_card COMMAND ${VUVU_NODE} ${CMAKE_CURRENT_LIST_DIR}/address_card_test.js)
+
+# The served folder as an installable app that works offline, the addresses and the cards, in
+# headless Chromium against a server of its own on 127.0.0.1; the cards' PNGs and screenshots go
+# beside the window's. A new version is written with the module of VUVU_WEB_TESTS.
+add_test(NAME web_share_and_install
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/share_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
+          ${PROJECT_VERSION} ${VUVU_WEB_TESTS}/web ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(web_share_and_install PROPERTIES TIMEOUT 900)
