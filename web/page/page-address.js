@@ -165,9 +165,9 @@ const PageAddress = (() => {
   const encode = (text) => encodeURIComponent(text).replace(/%2C/g, ",");
 
   // The address of 测名's fields: {surname, given1, given2, double}. A field that does not hold
-  // one character is written as empty.
+  // one Chinese character is written as empty.
   function formatJudge({ surname, given1, given2, double }) {
-    const place = (text) => (characters(text || "").length === 1 ? text : "_");
+    const place = (text) => (characters(text || "").length === 1 && HAN.test(text) ? text : "_");
     return "#judge=" + encode(place(surname) + place(given1) + (double ? place(given2) : ""));
   }
 

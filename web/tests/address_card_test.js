@@ -55,6 +55,7 @@ test("the opening values are left out of a written choice, the elements kept bes
   assert.equal(PageAddress.formatChoice({ exclude }).split("&").length, 1);
   // A field holding anything but one character is written as empty.
   assert.equal(decodeURIComponent(PageAddress.formatJudge({ surname: "欧阳", given1: "", given2: "修", double: true })), "#judge=__修");
+  assert.equal(PageAddress.formatJudge({ surname: "a", given1: "<", given2: "行", double: false }), "#judge=__");
 });
 
 test("each item that cannot be used is refused alone, in the page's words, and the rest is kept", () => {
