@@ -1,5 +1,5 @@
 // The card a family sends of a name: the name in large type with its pinyin, each character's
-// reading, element and strokes (and its meaning, when the row carries one), the five grids drawn
+// reading, element and strokes (and a given character's meaning and use in names), the five grids drawn
 // with their verdicts, the sound, the 三才, the line it comes from, and the page's name; or the
 // shortlist's names side by side. Laid out here as a list of shapes by pure functions (node
 // loads them: module.exports below), then painted on a canvas in the page's own fonts. The card
@@ -14,6 +14,21 @@ const NameCard = (() => {
   const SITE = "vuvuvive 五格取名";
   const FOOTNOTE = "五格按康熙笔画计算，仅供参考";
   const GRIDS = [["heaven", "天格"], ["person", "人格"], ["earth", "地格"], ["total", "总格"], ["outer", "外格"]];
+  const CLOSING = "）)，,。.、；;：:！!？?」』”’";
+  // How names use a character today, as the lexicon marks it.
+  const GENDER_USE = { "男": "男孩常用", "女": "女孩常用", "中": "男女皆宜" };
+
+  // The given characters' meanings and uses, one per given character (a row kept before the
+  // engine knew meanings has none): [{character, meaning (null where the lexicon has none), use}].
+  function givenMeanings(row) {
+    const meanings = Array.isArray(row.meanings) ? row.meanings : [];
+    const characters = Array.from(row.name);
+    const first = characters.length - meanings.length;
+    return meanings.map((meaning, i) => ({ character: characters[first + i], meaning,
+      use: GENDER_USE[(row.char_genders || [])[i]] || "" }));
+  }
+  const meaningText = ({ meaning, use }, withUse = true) =>
+    (meaning === null ? "未收寓意" : meaning) + (use && withUse ? `（${use}）` : "");
 
   // measure(text, size, weight): the width of a text in the card's font, in pixels.
   function text(items, value, x, y, { size, weight = 400, colour = COLOURS.text, align = "left", part } = {}) {
@@ -32,7 +47,8 @@ const NameCard = (() => {
           continue;
         }
         const width = measure(character, size, run.weight || 400);
-        if (at + width > maxX && at > x) {
+        // A closing mark ends its line rather than begin the next.
+        if (at + width > maxX && at > x && !CLOSING.includes(character)) {
           at = x;
           baseline += lineHeight;
         }
@@ -104,12 +120,12 @@ const NameCard = (() => {
   }
 
   // The card of one name. card: {row, drawing} as the engine gives a whole name (the row may
-  // carry source_* and source_marks from the table, and meanings, one per given character).
+  // carry source_* and source_marks from the table).
   // Answers {width, height, items, parts: {name: {x, y, w, h}}}.
   function layoutName({ row, drawing }, measure) {
     const items = [];
     const characters = Array.from(row.name);
-    const meanings = Array.isArray(row.meanings) ? row.meanings : [];
+    const meanings = givenMeanings(row);
     text(items, SITE, MARGIN, 76, { size: 30, weight: 600, colour: COLOURS.accent, part: "site" });
 
     // The name, each character under its pinyin.
@@ -124,7 +140,8 @@ const NameCard = (() => {
     // A line per character: its reading, element and strokes, and its meaning in a name.
     let y = nameTop + 250;
     characters.forEach((character, i) => {
-      const meaning = meanings[i - (characters.length - meanings.length)] || "";
+      const given = meanings[i - (characters.length - meanings.length)];
+      const meaning = given ? meaningText(given) : "";
       text(items, character, MARGIN, y, { size: 40, weight: 600 });
       text(items, row.pinyin_tones[i] || row.pinyin[i] || "", MARGIN + 72, y, { size: 32, colour: COLOURS.muted });
       text(items, `五行 ${row.elements[i]}`, MARGIN + 260, y, { size: 32 });
@@ -181,6 +198,8 @@ const NameCard = (() => {
         line(label, [{ text: `${row[key]} ` }, { text: row[key + "_luck"], colour: COLOURS[row[key + "_luck"]], weight: 600 }]);
       }
       line("五行", [{ text: row.elements.join("") }]);
+      const meanings = givenMeanings(row);
+      if (meanings.length) line("寓意", [{ text: meanings.map((m) => `${m.character}：${meaningText(m, false)}`).join("\n") }]);
       line("劫数", [{ text: row.calamity }]);
       // Rows kept before the page knew tones and 三才 have neither.
       if (row.tone_pattern) {
