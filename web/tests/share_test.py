@@ -284,7 +284,7 @@ class ServedApp(Page):
 CHOICES = [
     ("surname=李&gender=女", {"surname": "李", "gender": "女"}, ["李", "--girl"]),
     ("surname=王&given=1&gender=男&chars=all&element=金", {"surname": "王", "given": "1", "gender": "男", "chars": "all",
-                                                          "element": "金"}, ["王", "--single", "--chars", "all", "--element", "金"]),
+                                                          "element": "金"}, ["王", "--single", "--boy", "--chars", "all", "--element", "金"]),
     ("surname=李&first=文&gender=女", {"surname": "李", "first": "文", "gender": "女"}, ["李", "--first", "文", "--girl"]),
     ("surname=孙&second=月&from=唐诗三百首&varied=1", {"second": "月", "from": "唐诗三百首", "varied": "1"},
      ["孙", "--second", "月", "--from", "唐诗三百首", "--varied-tones"]),
