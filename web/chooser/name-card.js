@@ -1,6 +1,6 @@
 // The card a family sends of a name: the name in large type with its pinyin, each character's
 // reading, element and strokes (and a given character's meaning and use in names), the five grids drawn
-// with their verdicts, the sound, the 三才, the line it comes from, and the page's name; or the
+// with their verdicts, the sound, the 三才, its cautions, the line it comes from, and the page's name; or the
 // shortlist's names side by side. Laid out here as a list of shapes by pure functions (node
 // loads them: module.exports below), then painted on a canvas in the page's own fonts. The card
 // is the same whatever the screen: 1080 pixels wide, as tall as it needs, light.
@@ -164,6 +164,8 @@ const NameCard = (() => {
     fact("三才", [{ text: `${row.sancai}：${row.sancai_relations.join("，")}` }]);
     fact("平仄", [{ text: soundLine(row) }]);
     fact("劫数", [{ text: row.calamity }]);
+    // What the family should know before sending it: the name's cautions, in the accent's colour.
+    if (row.cautions && row.cautions.length) fact("提醒", [{ text: row.cautions.join("；"), colour: COLOURS.accent }], "cautions");
     if (row.source_line) fact("出处", [{ text: sourceTitleText(row) + "\n", colour: COLOURS.muted }, ...sourceRuns(row.source_line, row.source_marks)],
       "source");
     const height = footer(items, y);
@@ -201,6 +203,7 @@ const NameCard = (() => {
       const meanings = givenMeanings(row);
       if (meanings.length) line("寓意", [{ text: meanings.map((m) => `${m.character}：${meaningText(m, false)}`).join("\n") }]);
       line("劫数", [{ text: row.calamity }]);
+      if (row.cautions && row.cautions.length) line("提醒", [{ text: row.cautions.join("；"), colour: COLOURS.accent }]);
       // Rows kept before the page knew tones and 三才 have neither.
       if (row.tone_pattern) {
         line("平仄", [{ text: soundLine(row) }]);

@@ -142,12 +142,13 @@ test("the name's card: its name in its part, its grids with their verdicts, its 
   assert.equal(texts(plain).filter((t) => t.text === "出处").length, 0);
 
   const sourced = { ...ROW, name: "孙关雎", source_line: "关关雎鸠", source_work: "诗经", source_title: "关雎", source_author: null,
-    source_marks: [0, 2], meanings: ["门闩，关口", null], char_genders: ["男", "中"] };
+    source_marks: [0, 2], meanings: ["门闩，关口", null], char_genders: ["男", "中"], cautions: ["谐音：某词", "多音字：某"] };
   const card = NameCard.layoutName({ row: sourced, drawing: DRAWING }, measure);
   const line = texts(card, "source").filter((t) => t.colour !== NameCard.COLOURS.muted);
   assert.deepEqual(line.map((t) => [t.text, t.colour === NameCard.COLOURS.accent]),
     [["关", true], ["关", false], ["雎", true], ["鸠", false]]);
   assert.ok(card.height > plain.height, "the line and the meanings make the card taller");
+  assert.equal(texts(card, "cautions").map((t) => t.text).join(""), "谐音：某词；多音字：某");
   // The meanings stand on the lines of the given characters, none on the surname's.
   const meaning = texts(card, "meaning");
   assert.equal(meaning.map((t) => t.text).join(""), "门闩，关口（男孩常用）未收寓意（男女皆宜）");
