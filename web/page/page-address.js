@@ -63,7 +63,7 @@ const PageAddress = (() => {
 
   // A value as the refusal quotes it: short, and with nothing that is not printable.
   function quoted(text) {
-    const shown = characters(text.replace(/[\u0000-\u001f\u007f-\u009f]/g, "\ufffd"));
+    const shown = characters(text.slice(0, 64).replace(/[\u0000-\u001f\u007f-\u009f]/g, "\ufffd"));
     return "“" + (shown.length > 16 ? shown.slice(0, 16).join("") + "…" : shown.join("")) + "”";
   }
 
@@ -114,7 +114,7 @@ const PageAddress = (() => {
       const key = rawKey.length <= 32 ? decode(rawKey) : null;
       if (key === null || !Object.prototype.hasOwnProperty.call(KEYS, key)) {
         const shown = key === null ? quoted(rawKey) : quoted(key);
-        refused.push(refusal(key || "", "", `地址中的 ${shown} 不是本页的选项，没有使用`));
+        refused.push(refusal(key || "", "", `地址中的${shown}不是本页的选项，没有使用`));
         continue;
       }
       const { label, valid, why } = KEYS[key];
@@ -152,7 +152,7 @@ const PageAddress = (() => {
       result.view = "choose";
       result.choice = parseChoice(text.slice(choose[0].length), works, result.refused);
     } else {
-      result.refused.push(refusal("", "", `地址中的 ${quoted(decode(text.slice(0, RAW_LIMIT)) || text)} 不是本页的地址，打开的是测名`));
+      result.refused.push(refusal("", "", `地址中的${quoted(decode(text.slice(0, RAW_LIMIT)) || text)}不是本页的地址，打开的是测名`));
     }
     return result;
   }

@@ -86,7 +86,7 @@ test("each item that cannot be used is refused alone, in the page's words, and t
   assert.equal(parse("#judge=%E5").judge, null);
   // Not this page's address at all: said, and 测名 opens as it is.
   assert.deepEqual(parse("#<svg onload=alert(1)>"), { view: null, judge: null, choice: null,
-    refused: [{ key: "", label: "", message: "地址中的 “<svg onload=aler…” 不是本页的地址，打开的是测名" }] });
+    refused: [{ key: "", label: "", message: "地址中的“<svg onload=aler…”不是本页的地址，打开的是测名" }] });
   assert.deepEqual(parse(""), { view: null, judge: null, choice: null, refused: [] });
   // A refusal quotes what it refused, shortened, its control characters replaced.
   assert.equal(parse("#choose?gender=%0A%1B" + "x".repeat(40)).refused[0].message,
@@ -103,6 +103,10 @@ test("a huge address is refused unread, item by item", () => {
     ["surname", "地址中的“姓”无法使用：太长，没有使用"], ["exclude", "地址中的“不用的字”无法使用：太长，没有使用"]]);
   assert.deepEqual(read.choice, { gender: "女" });
   assert.deepEqual(judged.refused.map((r) => r.key), ["judge"]);
+  // A huge key, a huge fragment of another page: quoted short.
+  const junk = "%".repeat(10 << 20);
+  assert.match(parse("#choose?" + junk).refused[0].message, /^地址中的“%{16}…”不是本页的选项/);
+  assert.match(parse("#" + junk).refused[0].message, /^地址中的“%{16}…”不是本页的地址/);
   assert.ok(took < 5000, `reading 30 MB of address took ${took} ms`); // not a speed figure: a hang's guard
   // More items than the page has keys: the first are read, the rest said.
   const many = parse("#choose?" + Array.from({ length: 40 }, () => "gender=女").join("&"));
