@@ -16,9 +16,9 @@
 namespace vuvu {
 namespace {
 
-CivilTime At(int year, int month, int day, int hour, int minute)
+CivilTime At(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return {.year = year, .month = month, .day = day, .hour = hour, .minute = minute};
+    return {.year = year, .month = month, .day = day, .hour = hour, .minute = minute, .second = second};
 }
 
 std::string Pillars(const FourPillars& p)
@@ -56,6 +56,10 @@ TEST(FourPillarsTest, HandCheckedCharts)
         {At(1988, 2, 15, 23, 30), sameDay, "戊辰 甲寅 庚子 戊子"},
         {At(1988, 2, 15, 22, 59), beijing, "戊辰 甲寅 庚子 丁亥"},
         {At(1988, 2, 16, 0, 30), sameDay, "戊辰 甲寅 辛丑 戊子"},
+        // 立春 2030 is at 03:08:26 Beijing time; ΔT as observed, not as the polynomials of 2006
+        // foretold it (4.7 s more for 2024), puts it there and not ten seconds before.
+        {At(2030, 2, 4, 3, 8, 16), beijing, "己酉 丁丑 庚午 戊寅"},
+        {At(2030, 2, 4, 3, 8, 36), beijing, "庚戌 戊寅 庚午 戊寅"},
         // The ends of the range.
         {At(1900, 1, 1, 0, 0), beijing, "己亥 丙子 甲戌 甲子"},
         {At(2100, 12, 31, 23, 30), sameDay, "庚申 戊子 丁未 壬子"},
@@ -170,10 +174,14 @@ TEST(AstronomyTest, AgreesWithPublishedValues)
     EXPECT_NEAR(ApparentSolarLongitude(2448908.5), 199 + 54 / 60.0 + 21.818 / 3600, 0.5 / 3600);
     EXPECT_NEAR(NutationInLongitude(2448908.5) * 3600, 15.908, 0.01);
     EXPECT_NEAR(EquationOfTimeMinutes(2448908.5), 13 + 42.6 / 60, 0.05);
-    // ΔT: observed about -2.7 s in 1900 and 63.8 s in 2000; no jump between the polynomials.
+    // ΔT: observed about -2.7 s in 1900, 63.8 s in 2000 and 69.2 s in 2024 (not the 73.9 s the
+    // polynomials foretold); level after the last observation, no jump between the pieces.
     EXPECT_NEAR(DeltaTSeconds(1900), -2.7, 0.5);
     EXPECT_NEAR(DeltaTSeconds(2000), 63.8, 0.5);
-    for (double year : {1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0})
+    EXPECT_NEAR(DeltaTSeconds(2024), 69.2, 0.1);
+    EXPECT_NEAR(DeltaTSeconds(2024.5), 69.17, 0.1);
+    EXPECT_NEAR(DeltaTSeconds(2030), 69.14, 1.0);
+    for (double year : {1920.0, 1941.0, 1961.0, 1973.0, 2025.0, 2100.0})
         EXPECT_NEAR(DeltaTSeconds(year - 1e-9), DeltaTSeconds(year), 1.0) << year;
     // 立春 2000: 2000-02-04 20:40:24 Beijing time in the tables.
     double lichun = JieMoment(2000, kSpringBegins) + 8 / 24.0;
