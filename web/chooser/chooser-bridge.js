@@ -101,11 +101,26 @@ class ChooserBridge {
     this.worker.postMessage({ id: this.searchId, choose: choice, firstRows: ROWS_PER_PAGE });
   }
 
+  // Ends the search that runs, if one does, and forgets the last one's rows: a choice refused
+  // before it reached the worker.
+  stop() {
+    if (this.busy && this.worker) {
+      this.worker.terminate();
+      this.worker = null;
+    }
+    this.busy = false;
+    this.searchId = this.nextId++;
+    for (const resolve of this.pending.values()) resolve(null);
+    this.pending.clear();
+    this.pages.clear();
+    this.loaded.clear();
+  }
+
   received(worker, message) {
     if (worker !== this.worker) return;
     if (message.failed) {
       this.busy = false;
-      this.onFound({ field: "", message: "无法载入取名引擎：" + message.failed });
+      this.onFound({ field: "", message: "无法载入取名引擎：这个浏览器运行不了本页的计算部分（WebAssembly），请换用新版的浏览器" });
     } else if (message.id === this.searchId && message.found !== undefined) {
       this.onProgress(message.found);
     } else if (message.id === this.searchId) {

@@ -48,11 +48,19 @@
       const places = [field("surname").value, field("given1").value, ...(field("double").checked ? [field("given2").value] : [])];
       // A field left empty asks for its candidates: there is no whole name to draw.
       const found = places.every(Boolean) ? details.details(places.join("")) : null;
-      drawing.replaceChildren(...(found ? [drawGrids(found)] : []));
+      drawing.replaceChildren(...(found ? [drawGrids(found), termLegend()] : []));
       facts.replaceChildren(...(found ? [nameFacts(found.row)] : []));
       CardShare.judged(found);
     });
     CardShare.start(view);
     AddressSync.chooserStarted(view);
-  }, (error) => { root.querySelector('[name="c-count"]').textContent = "无法载入取名引擎：" + error; });
+    // 帮助 replaces the analysis with the help text: the drawing and facts of the name before go too.
+    document.querySelector('[name="help"]').addEventListener("click", () => {
+      drawing.replaceChildren();
+      facts.replaceChildren();
+      CardShare.judged(null);
+    });
+  }, () => {
+    root.querySelector('[name="c-count"]').textContent = "无法载入取名引擎：这个浏览器运行不了本页的计算部分（WebAssembly），请换用新版的浏览器";
+  });
 })();

@@ -9,6 +9,17 @@ const REFUSAL_FIELD = { "surname": "c-surname-info", "--first": "c-fixed-info", 
   "--exclude": "c-exclude-info", "--element": "c-elements-info", "--from": "c-from-info" };
 // The fields of the birth time: they tick the elements, and the search follows from that.
 const BIRTH_FIELDS = ["c-birth-date", "c-birth-time", "c-longitude", "c-late-zi"];
+// The most characters a field hands the engine: a surname or a fixed character past this is
+// refused all the same, and 不用的字 past its limit is refused here, at once, not after a search
+// of a pasted megabyte.
+const CHOICE_MAX_LENGTH = 20;
+const EXCLUDED_MAX_CHARACTERS = 200;
+
+// The text of a field cut to `most` UTF-16 units, a character never split.
+function cappedText(text, most) {
+  if (text.length <= most) return text;
+  return text.slice(0, most - (/[\ud800-\udbff]/.test(text[most - 1]) ? 1 : 0));
+}
 
 class ChooserView {
   constructor(root, details, describer, bridge) {
@@ -17,9 +28,10 @@ class ChooserView {
     this.describer = describer; // NamingEngine over the same module: the surname's description
     this.bridge = bridge;
     this.control = (name) => root.querySelector(`[name="${name}"]`);
-    this.shortlist = new Shortlist(localStorage, (name) => { const d = details.details(name); return d && d.row; });
+    // Where the browser refuses its storage the shortlist lives in memory, and says so.
+    this.shortlist = new Shortlist(pageStorage(), (name) => { const d = details.details(name); return d && d.row; });
     this.table = new NameTable(this.control("c-table"), {
-      onChoose: (row) => this.choose(row.name, row),
+      onChoose: (row, how) => this.choose(row.name, row, how),
       onStar: (row) => this.toggleStar(row),
       isStarred: (name) => this.shortlist.has(name),
       head: root.querySelector(".table-head-box"),
@@ -30,7 +42,12 @@ class ChooserView {
     this.shortlist.onChange(() => {
       this.table.draw();
       if (this.chosenRow) this.showChosenStar();
+      const info = this.control("c-save-info");
+      info.textContent = this.shortlist.saveError;
+      info.hidden = !this.shortlist.saveError;
     });
+    this.control("c-save-info").textContent = this.shortlist.saveError;
+    this.control("c-save-info").hidden = !this.shortlist.saveError;
     this.control("c-chosen-star").addEventListener("click", () => { if (this.chosenRow) this.toggleStar(this.chosenRow); });
     const unnamed = details.unnamedCharacters();
     this.control("c-exclude-note").textContent =
@@ -89,7 +106,7 @@ class ChooserView {
   }
 
   choice() {
-    const value = (name) => this.control(name).value;
+    const value = (name) => cappedText(this.control(name).value, name === "c-exclude" ? 4 * EXCLUDED_MAX_CHARACTERS : CHOICE_MAX_LENGTH);
     const checked = (name) => this.root.querySelector(`[name="${name}"]:checked`).value;
     const double = checked("c-length") === "double";
     this.control("c-fixed").disabled = !double;
@@ -134,6 +151,14 @@ class ChooserView {
       this.table.show(this.bridge, 0);
       return;
     }
+    // 不用的字 past its limit: refused at once (blanks and commas between the characters are free).
+    const excluded = this.control("c-exclude").value;
+    if (excluded.length > 4 * EXCLUDED_MAX_CHARACTERS ||
+        Array.from(excluded.replace(/[\s,，、]/g, "")).length > EXCLUDED_MAX_CHARACTERS) {
+      this.bridge.stop(); // the search before, if it still runs, is no longer wanted
+      this.found({ field: "--exclude", message: `不用的字最多填 ${EXCLUDED_MAX_CHARACTERS} 个，请删去一些` });
+      return;
+    }
     count.textContent = "正在查找…";
     count.dataset.state = "searching";
     delete count.dataset.found;
@@ -173,7 +198,7 @@ class ChooserView {
 
   // The analysis of a name: the 测名 view's report (for a single surname), its grids drawn, its
   // sound and 三才, and the line it comes from when `found` (its row in the table) has one.
-  choose(name, found) {
+  choose(name, found, { byKeyboard = false } = {}) {
     const details = this.details.details(name);
     if (!details) return;
     const row = found && found.source_line ? Object.assign({}, details.row, found) : details.row;
@@ -183,13 +208,20 @@ class ChooserView {
     const report = this.control("c-report");
     report.hidden = details.report === null;
     this.control("c-report-note").hidden = details.report !== null;
-    report.value = details.report === null ? "" : details.report.replace(/\r\n/g, "\n");
-    this.control("c-drawing").replaceChildren(drawGrids(details));
-    this.control("c-facts").replaceChildren(nameFacts(row, { withGrids: details.report === null }));
+    // With 男 chosen, what concerns a woman only is left out here (the 测名 view keeps it).
+    const boy = this.root.querySelector('[name="c-sex"]:checked').value === "boy";
+    const text = details.report === null ? "" : details.report.replace(/\r\n/g, "\n");
+    report.value = boy ? withoutWomenOnlyTags(text) : text;
+    const boyNote = this.control("c-boy-note");
+    boyNote.hidden = !boy || report.value === text;
+    this.control("c-drawing").replaceChildren(drawGrids(details), termLegend());
+    this.control("c-facts").replaceChildren(nameFacts(row, { withGrids: details.report === null, boy }));
     const star = this.control("c-chosen-star");
     star.dataset.name = details.row.name;
     this.showChosenStar();
     this.chosenRow = row;
+    // Chosen by Enter in the table: the keyboard goes on to the analysis.
+    if (byKeyboard) this.control("c-chosen-heading").focus();
   }
 
   showChosenStar() {

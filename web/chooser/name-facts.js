@@ -65,7 +65,7 @@ function soundText(row) {
 }
 
 // A <dl> of the row's facts; `withGrids` adds the five grids.
-function nameFacts(row, { withGrids = false } = {}) {
+function nameFacts(row, { withGrids = false, boy = false } = {}) {
   const list = document.createElement("dl");
   list.className = "facts";
   const add = (term, ...values) => {
@@ -82,7 +82,8 @@ function nameFacts(row, { withGrids = false } = {}) {
       const luck = document.createElement("span");
       luck.className = LUCK_CLASS[row[key + "_luck"]] || "luck";
       luck.textContent = `${row[key]} ${row[key + "_luck"]}`;
-      const tags = row[key + "_tags"].length ? "　" + row[key + "_tags"].join(" ") : "";
+      const shown = boy ? row[key + "_tags"].filter((tag) => !WOMEN_ONLY_TAGS.includes(tag)) : row[key + "_tags"];
+      const tags = shown.length ? "　" + shown.join(" ") : "";
       add(label + "格", luck, tags).dataset.grid = label + "格";
     }
     add("劫数", row.calamity);
@@ -102,10 +103,50 @@ function nameFacts(row, { withGrids = false } = {}) {
     dd.dataset.character = character;
   }
   if (row.gender) add("性别", NAME_LEAN[row.gender] || row.gender).dataset.fact = "gender";
+  const note = document.createElement("dd");
+  note.className = "muted facts-note";
+  note.textContent = `三才取天格、人格、地格之数的末位配五行（${row.sancai}），与字本身的五行（${row.elements.join("")}）不是一回事`;
+  list.append(document.createElement("dt"), note);
   if (row.source_line) {
     const where = add("出处", sourceTitle(row), document.createElement("br"), markedLine(row.source_line, row.source_marks));
     where.dataset.fact = "source";
     if (row.source_count > 1) where.append(`（共 ${row.source_count} 句有这两个字）`);
   }
   return list;
+}
+
+// The words of the analyses, one line each, beside the drawing in both views.
+const LEGEND = [
+  ["大吉", "这一格的数是吉数"],
+  ["次吉", "吉数，但不如大吉"],
+  ["险灾", "这一格的数不吉；起名时人格、地格、总格、外格都避开险灾数"],
+  ["五行", "字的五行，跟着字走（孙 金）"],
+  ["三才", "天格、人格、地格三个数按末位配五行（1、2 木，3、4 火，5、6 土，7、8 金，9、0 水），不是字的五行；再看前一个生、克还是同于后一个"],
+  ["平仄", "一声、二声为平，三声、四声为仄，轻声为轻；同调是三个字一个声调"],
+  ["劫数", "天格、人格、地格里带多劫运的数不到两个为一生平安，有两个或三个为消灾安生"],
+];
+
+function termLegend() {
+  const list = document.createElement("dl");
+  list.className = "legend";
+  list.setAttribute("aria-label", "用语说明");
+  for (const [term, meaning] of LEGEND) {
+    const dt = document.createElement("dt");
+    dt.textContent = term;
+    dt.className = LUCK_CLASS[term] || "";
+    const dd = document.createElement("dd");
+    dd.textContent = meaning;
+    list.append(dt, dd);
+  }
+  return list;
+}
+
+// The tags of the grids that concern a woman only: with 男 chosen the chooser leaves them out
+// of its analysis (the 测名 view's report keeps them).
+const WOMEN_ONLY_TAGS = ["女性寡运", "妇女德行优良运"];
+
+function withoutWomenOnlyTags(text) {
+  let kept = text;
+  for (const tag of WOMEN_ONLY_TAGS) kept = kept.split(tag + " ").join("").split(tag).join("");
+  return kept;
 }

@@ -44,17 +44,74 @@ class NameTable {
       if (!element) return;
       const row = this.bridge && this.bridge.row(Number(element.dataset.index));
       if (!row) return;
-      if (event.target.closest("[data-star]")) this.onStar(row);
-      else this.onChoose(row);
+      this.active = Number(element.dataset.index);
+      this.markActive();
+      if (event.target.closest("[data-star]")) {
+        this.onStar(row);
+        this.box.focus({ preventScroll: true }); // the ★ clicked is drawn anew
+      } else {
+        this.onChoose(row);
+      }
     });
-    this.body.addEventListener("keydown", (event) => {
-      if (event.key !== "Enter" && event.key !== " ") return;
-      const element = event.target.closest("[data-index]");
-      if (!element || event.target.closest("[data-star]")) return;
+    // The table is one stop of the Tab key: the arrows move the active row within it, Enter
+    // chooses that row, Space stars it, and Tab goes on past the table.
+    this.active = -1;
+    box.addEventListener("keydown", (event) => this.key(event));
+    box.addEventListener("focus", () => {
+      if (this.active < 0 && this.count > 0) this.activate(this.firstRow().index);
+      else this.markActive();
+    });
+  }
+
+  key(event) {
+    if (event.target !== this.box || this.count === 0 || event.altKey || event.ctrlKey || event.metaKey) return;
+    const page = Math.max(1, Math.floor(this.box.clientHeight / this.rowHeight) - 1);
+    const step = { ArrowDown: 1, ArrowUp: -1, PageDown: page, PageUp: -page }[event.key];
+    let next = null;
+    if (step) next = Math.max(0, this.active + step);
+    else if (event.key === "Home") next = 0;
+    else if (event.key === "End") next = this.count - 1;
+    if (next !== null) {
       event.preventDefault();
-      const row = this.bridge.row(Number(element.dataset.index));
-      if (row) this.onChoose(row);
-    });
+      this.activate(Math.min(this.count - 1, next));
+      return;
+    }
+    if (event.key !== "Enter" && event.key !== " ") return;
+    event.preventDefault();
+    const row = this.active >= 0 && this.bridge && this.bridge.row(this.active);
+    if (!row) return;
+    if (event.key === " ") this.onStar(row);
+    else this.onChoose(row, { byKeyboard: true });
+  }
+
+  // Makes row `index` the active one and scrolls it into view.
+  activate(index) {
+    this.active = index;
+    const visible = Math.max(1, Math.floor(this.box.clientHeight / this.rowHeight));
+    const { index: first } = this.firstRow();
+    if (index < first || index >= first + visible) {
+      const top = index < first ? index : index - visible + 1;
+      const full = this.count * this.rowHeight;
+      if (full <= TABLE_MAX_HEIGHT) {
+        this.box.scrollTop = top * this.rowHeight;
+      } else {
+        const range = TABLE_MAX_HEIGHT - this.box.clientHeight;
+        this.box.scrollTop = range * top / Math.max(1, this.count - visible);
+      }
+    }
+    this.draw();
+  }
+
+  // The active row marked, and named to screen readers as the grid's active descendant.
+  markActive() {
+    let marked = null;
+    for (const element of this.body.children) {
+      const on = Number(element.dataset.index) === this.active;
+      element.classList.toggle("active", on);
+      if (on) marked = element;
+    }
+    if (marked) this.box.setAttribute("aria-activedescendant", marked.id);
+    else this.box.removeAttribute("aria-activedescendant");
   }
 
   show(bridge, count) {
@@ -64,6 +121,8 @@ class NameTable {
     this.rowHeight = tableRowHeight(this.box); // rows with their lines are taller on a phone
     this.spacer.style.height = Math.min(count * this.rowHeight, TABLE_MAX_HEIGHT) + "px";
     this.box.scrollTop = 0;
+    this.box.setAttribute("aria-rowcount", String(count));
+    this.active = count > 0 && document.activeElement === this.box ? 0 : -1;
     this.firstShown = false;
     // The last page too, before it is needed: a jump to the end then draws at once.
     if (count > 0) bridge.page(Math.floor((count - 1) / ROWS_PER_PAGE));
@@ -110,6 +169,7 @@ class NameTable {
     if (elements.length !== children.length || elements.some((element, i) => children[i] !== element)) {
       this.body.replaceChildren(...elements);
     }
+    this.markActive();
     // For the bench: when the first page of a search is on screen, and which rows are drawn.
     if (!this.firstShown && this.count > 0 && this.bridge.row(0) && index === 0) {
       this.firstShown = true;
@@ -122,24 +182,33 @@ class NameTable {
     const element = document.createElement("div");
     element.className = "table-row";
     element.setAttribute("role", "row");
+    element.setAttribute("aria-rowindex", String(index + 1));
+    element.id = "c-row-" + index;
     element.dataset.index = String(index);
     element.style.height = this.rowHeight + "px";
     if (!row) {
       element.classList.add("loading");
-      element.textContent = (index + 1).toLocaleString("en-US");
+      const place = document.createElement("span");
+      place.setAttribute("role", "gridcell");
+      place.textContent = (index + 1).toLocaleString("en-US");
+      element.append(place);
       return element;
     }
     element.dataset.name = row.name;
-    element.tabIndex = 0;
     const cell = (className, text) => {
       const span = document.createElement("span");
       span.className = className;
-      span.setAttribute("role", "cell");
+      span.setAttribute("role", "gridcell");
       span.textContent = text;
       return span;
     };
+    // The ★ in a cell of its own, out of the Tab order: Space stars the active row.
+    const starCell = document.createElement("span");
+    starCell.setAttribute("role", "gridcell");
+    starCell.className = "star-cell";
     const star = document.createElement("button");
     star.type = "button";
+    star.tabIndex = -1;
     star.className = "star";
     star.dataset.star = row.name;
     const starred = this.isStarred(row.name);
@@ -159,8 +228,9 @@ class NameTable {
       mark.setAttribute("aria-label", "提醒：" + cautionText(row));
       name.append(mark);
     }
+    starCell.append(star);
     element.append(
-      star,
+      starCell,
       name,
       cell("c-pinyin", row.pinyin_tones.join(" ")),
       cell("c-strokes", row.strokes.join("·")));

@@ -18,7 +18,13 @@ class ShortlistView {
       this.save("vuvuvive-收藏.json", shortlist.toJson(), "application/json"));
     this.part("s-import").addEventListener("change", (event) => this.import(event.target.files[0]));
     this.part("s-print").addEventListener("click", () => this.print());
-    this.part("s-undo").addEventListener("click", () => shortlist.undo());
+    this.part("s-undo").addEventListener("click", () => {
+      const name = shortlist.removed && shortlist.removed.entry.name;
+      shortlist.undo();
+      // The undo is hidden now: the focus goes to the name it brought back.
+      const back = name && this.root.querySelector(`[data-shortlisted="${CSS.escape(name)}"] [data-part="name"]`);
+      (back || this.part("s-heading-focus")).focus();
+    });
     this.draw();
   }
 
@@ -33,16 +39,60 @@ class ShortlistView {
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
 
+  // An import is all or nothing: the file is checked for size first, each name by the engine
+  // a slice at a time (the page goes on between slices), and the names join the list only when
+  // every one is a name and the list can be kept.
   async import(file) {
-    if (!file) return;
+    const input = this.part("s-import");
+    if (!file || this.importing) return;
     const message = this.part("s-message");
+    const say = (text, refused) => {
+      message.textContent = text;
+      if (refused) message.dataset.refused = "true";
+      else delete message.dataset.refused;
+    };
+    this.importing = true;
     try {
-      const { added, skipped } = this.shortlist.importJson(await file.text());
-      message.textContent = `已导入 ${added} 个名字` + (skipped.length ? `，跳过 ${skipped.length} 个无法识别的：${skipped.join("、")}` : "");
-    } catch (error) {
-      message.textContent = "无法导入：" + (error instanceof SyntaxError ? "文件不是 JSON" : error.message);
+      if (file.size > SHORTLIST_MAX_FILE_BYTES) {
+        say(`没有导入：这个文件太大（超过 1 MB），不是本页导出的收藏；导出的收藏最多 ${SHORTLIST_MAX_NAMES.toLocaleString("en-US")} 个名字`, true);
+        return;
+      }
+      const { items, message: refusal } = Shortlist.importItems(await file.text());
+      if (refusal) {
+        say("没有导入：" + refusal, true);
+        return;
+      }
+      const entries = [], skipped = [];
+      let slice = performance.now();
+      for (const [i, item] of items.entries()) {
+        this.shortlist.check(item, entries, skipped);
+        if (performance.now() - slice > 8) {
+          say(`正在导入… 已核对 ${(i + 1).toLocaleString("en-US")} / ${items.length.toLocaleString("en-US")} 个名字`);
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          slice = performance.now();
+        }
+      }
+      if (skipped.length) {
+        const shown = skipped.slice(0, 5).join("、") + (skipped.length > 5 ? " 等" : "");
+        say(`没有导入：有 ${skipped.length.toLocaleString("en-US")} 项不是字典里的字组成的完整名字（${shown}），收藏没有改动`, true);
+        return;
+      }
+      const result = this.shortlist.addAll(entries);
+      const already = entries.length - result.added;
+      const also = already ? `（另有 ${already.toLocaleString("en-US")} 个已在收藏中）` : "";
+      if (result.tooMany) {
+        say(`没有导入：收藏最多 ${SHORTLIST_MAX_NAMES.toLocaleString("en-US")} 个名字，加上这些就超过了，收藏没有改动`, true);
+      } else if (result.saved) {
+        say(`已导入 ${result.added.toLocaleString("en-US")} 个名字` + also);
+      } else if (this.shortlist.storage) {
+        say("没有导入：" + SAVE_FAILED.replace(/：.*$/, "") + "，收藏没有改动", true);
+      } else {
+        say(`已导入 ${result.added.toLocaleString("en-US")} 个名字${also}，但只在本页开着时有效：浏览器不许本页存储，请点“导出 JSON”保存`, true);
+      }
+    } finally {
+      this.importing = false;
+      input.value = "";
     }
-    this.part("s-import").value = "";
   }
 
   print() {
@@ -61,14 +111,30 @@ class ShortlistView {
     for (const name of Array.from(this.compared)) if (!this.shortlist.has(name)) this.compared.delete(name);
     this.part("s-count").textContent = entries.length ? `（${entries.length}）` : "";
     this.part("s-empty").hidden = entries.length > 0;
+    // The list is drawn anew: the keyboard's focus goes to the same control of the same name, or,
+    // for a name just removed, to the undo, so that it never falls to the page.
+    const focused = document.activeElement;
+    const item = focused && list.contains(focused) ? focused.closest("[data-shortlisted]") : null;
+    const keep = item && { name: item.dataset.shortlisted, part: focused.dataset.part,
+      at: Array.from(list.children).indexOf(item) };
     const items = entries.map((entry) => this.item(entry));
     list.replaceChildren(...items);
     const removed = this.shortlist.removed;
     const undo = this.part("s-undo");
     undo.hidden = !removed;
     undo.textContent = removed ? `撤销移除 ${removed.entry.name}` : "";
-    this.part("s-message").textContent = this.shortlist.saveError || this.part("s-message").textContent;
+    const storage = this.part("s-storage");
+    storage.textContent = this.shortlist.saveError;
+    storage.hidden = !this.shortlist.saveError;
     this.drawCompare();
+    if (keep) {
+      const same = items.find((li) => li.dataset.shortlisted === keep.name);
+      const target = same ? same.querySelector(`[data-part="${keep.part}"]`)
+        : !undo.hidden ? undo
+        : items[Math.min(keep.at, items.length - 1)] ? items[Math.min(keep.at, items.length - 1)].querySelector('[data-part="name"]')
+        : this.part("s-heading-focus");
+      if (target) target.focus();
+    }
   }
 
   item(entry) {
@@ -79,6 +145,7 @@ class ShortlistView {
     compare.checked = this.compared.has(entry.name);
     compare.disabled = !compare.checked && this.compared.size >= COMPARE_LIMIT;
     compare.setAttribute("aria-label", "并排比较 " + entry.name);
+    compare.dataset.part = "compare";
     compare.addEventListener("change", () => {
       if (compare.checked) this.compared.add(entry.name);
       else this.compared.delete(entry.name);
@@ -87,6 +154,7 @@ class ShortlistView {
     const name = document.createElement("button");
     name.type = "button";
     name.className = "s-name";
+    name.dataset.part = "name";
     name.textContent = entry.name;
     name.addEventListener("click", () => this.onChoose(entry.name));
     const pinyin = document.createElement("span");
@@ -105,14 +173,26 @@ class ShortlistView {
     note.placeholder = "备注";
     note.value = entry.note;
     note.setAttribute("aria-label", entry.name + " 的备注");
+    note.dataset.part = "note";
+    note.maxLength = NOTE_MAX_LENGTH;
+    const noteInfo = document.createElement("small");
+    noteInfo.className = "s-note-info";
+    noteInfo.setAttribute("aria-live", "polite");
+    // A paste past the limit is cut there, and said.
+    note.addEventListener("input", () => {
+      const over = note.value.length > NOTE_MAX_LENGTH;
+      if (over) note.value = note.value.slice(0, NOTE_MAX_LENGTH);
+      noteInfo.textContent = over || note.value.length === NOTE_MAX_LENGTH ? `备注最多 ${NOTE_MAX_LENGTH} 个字，多出的没有留下` : "";
+    });
     note.addEventListener("change", () => this.shortlist.setNote(entry.name, note.value));
     const remove = document.createElement("button");
     remove.type = "button";
     remove.className = "s-remove";
     remove.textContent = "移除";
     remove.setAttribute("aria-label", "移除 " + entry.name);
+    remove.dataset.part = "remove";
     remove.addEventListener("click", () => this.shortlist.remove(entry.name));
-    li.append(compare, name, pinyin, meaning, cautions, note, remove);
+    li.append(compare, name, pinyin, meaning, cautions, note, remove, noteInfo);
     return li;
   }
 

@@ -6,8 +6,31 @@
 
 const SHORTLIST_KEY = "vuvuvive.shortlist";
 const SHORTLIST_FORMAT = "vuvuvive-shortlist";
+// An import is refused before it is read past these: a shortlist of a family is some names, and
+// a larger file is no export of this page. The README states them.
+const SHORTLIST_MAX_NAMES = 10000;
+const SHORTLIST_MAX_FILE_BYTES = 1024 * 1024;
+const NOTE_MAX_LENGTH = 200;
+
+// The browser's storage for the page, or null where the browser refuses it (site data blocked):
+// then merely touching localStorage throws.
+function pageStorage() {
+  try {
+    const storage = window.localStorage;
+    storage.getItem(SHORTLIST_KEY);
+    return storage;
+  } catch (error) {
+    return null;
+  }
+}
+
+// Why the list cannot be kept, in the page's words; the browser's own text is English.
+const SAVE_FAILED = "收藏没能存入本机（浏览器的存储已满，或不许本页存储）：这次的改动只在本页开着时有效，" +
+  "关闭或刷新就会丢失，请先点“导出 JSON”保存。";
+const NOT_KEPT = "浏览器不许本页存储数据：收藏只在本页开着时有效，关闭或刷新就会丢失，请点“导出 JSON”保存。";
 
 class Shortlist {
+  // storage: the browser's storage, or null when it is refused (the list then lives in memory);
   // rowOf(name): the engine's row of a whole name, or null when it is none.
   constructor(storage, rowOf) {
     this.storage = storage;
@@ -15,44 +38,63 @@ class Shortlist {
     this.entries = []; // {name, note, row}
     this.removed = null; // {entry, at}: what one undo brings back
     this.listeners = [];
+    this.saveError = storage ? "" : NOT_KEPT;
     this.load();
   }
 
   onChange(listener) { this.listeners.push(listener); }
 
-  changed() {
+  // Writes the list to storage; false, with saveError set, when it cannot.
+  save() {
+    if (!this.storage) {
+      this.saveError = NOT_KEPT;
+      return false;
+    }
     try {
       this.storage.setItem(SHORTLIST_KEY, JSON.stringify(this.entries.map(({ name, note }) => ({ name, note }))));
       this.saveError = "";
+      return true;
     } catch (error) {
-      this.saveError = "收藏未能存入本机：" + error.message;
+      this.saveError = SAVE_FAILED;
+      return false;
     }
+  }
+
+  // The list changed: saved, and its views drawn. The change stays on screen even when it could
+  // not be saved; saveError says so.
+  changed() {
+    const saved = this.save();
     for (const listener of this.listeners) listener();
+    return saved;
   }
 
   load() {
     let stored = [];
     try {
-      stored = JSON.parse(this.storage.getItem(SHORTLIST_KEY) || "[]");
+      stored = JSON.parse((this.storage && this.storage.getItem(SHORTLIST_KEY)) || "[]");
     } catch (error) {
       stored = [];
     }
-    this.entries = this.valid(Array.isArray(stored) ? stored : []).entries;
+    this.entries = this.valid(Array.isArray(stored) ? stored.slice(0, SHORTLIST_MAX_NAMES) : []).entries;
   }
 
   // The entries of a list that name a whole name, once each, their rows from the engine.
   valid(list) {
     const entries = [], skipped = [];
-    for (const item of list) {
-      const name = item && typeof item.name === "string" ? item.name.trim() : "";
-      const row = name ? this.rowOf(name) : null;
-      if (!row) {
-        skipped.push(name || JSON.stringify(item));
-      } else if (!entries.some((e) => e.name === row.name)) {
-        entries.push({ name: row.name, note: typeof item.note === "string" ? item.note : "", row });
-      }
-    }
+    for (const item of list) this.check(item, entries, skipped);
     return { entries, skipped };
+  }
+
+  // One item of a list: its entry joins `entries` (once), or its name `skipped`.
+  check(item, entries, skipped) {
+    const name = item && typeof item.name === "string" ? item.name.trim().slice(0, 8) : "";
+    const row = name ? this.rowOf(name) : null;
+    if (!row) {
+      skipped.push(name || "（没有名字的一项）");
+    } else if (!entries.some((e) => e.name === row.name)) {
+      const note = item && typeof item.note === "string" ? item.note.slice(0, NOTE_MAX_LENGTH) : "";
+      entries.push({ name: row.name, note, row });
+    }
   }
 
   has(name) { return this.entries.some((e) => e.name === name); }
@@ -60,6 +102,11 @@ class Shortlist {
 
   add(row, note = "") {
     if (this.has(row.name)) return;
+    if (this.entries.length >= SHORTLIST_MAX_NAMES) {
+      this.saveError = `收藏最多 ${SHORTLIST_MAX_NAMES.toLocaleString("en-US")} 个名字`;
+      for (const listener of this.listeners) listener();
+      return;
+    }
     this.entries.push({ name: row.name, note, row });
     this.changed();
   }
@@ -67,7 +114,7 @@ class Shortlist {
   setNote(name, note) {
     const entry = this.entry(name);
     if (!entry || entry.note === note) return;
-    entry.note = note;
+    entry.note = note.slice(0, NOTE_MAX_LENGTH);
     this.changed();
   }
 
@@ -94,21 +141,44 @@ class Shortlist {
     }, null, 2) + "\n";
   }
 
-  // The names of an exported JSON text join the list (a name already there keeps its note).
-  // Answers {added, skipped}; throws on a text that is not such an export.
-  importJson(text) {
-    const data = JSON.parse(text);
+  // The items of an exported JSON text (a list of {name, note}), or a message in the page's
+  // words when the text is no such export.
+  static importItems(text) {
+    let data;
+    try {
+      data = JSON.parse(text);
+    } catch (error) {
+      return { message: "这个文件不是 JSON 文本，不是本页导出的收藏" };
+    }
     const list = Array.isArray(data) ? data : data && data.format === SHORTLIST_FORMAT ? data.names : null;
-    if (!Array.isArray(list)) throw new Error("不是 vuvuvive 导出的收藏");
-    const { entries, skipped } = this.valid(list);
+    if (!Array.isArray(list)) return { message: "这个文件不是本页导出的收藏" };
+    if (list.length > SHORTLIST_MAX_NAMES) {
+      return { message: `这个文件有 ${list.length.toLocaleString("en-US")} 个名字，一次最多导入 ${SHORTLIST_MAX_NAMES.toLocaleString("en-US")} 个` };
+    }
+    return { items: list };
+  }
+
+  // Checked entries join the list all at once (a name already there keeps its note) and are
+  // saved; when the save fails the list is as it was and the answer says so. {added, saved}.
+  addAll(entries) {
+    const before = this.entries.slice();
     let added = 0;
     for (const entry of entries) {
       if (this.has(entry.name)) continue;
       this.entries.push(entry);
       ++added;
     }
+    if (this.entries.length > SHORTLIST_MAX_NAMES) {
+      this.entries = before;
+      return { added: 0, saved: false, tooMany: true };
+    }
+    if (this.storage && !this.save()) {
+      this.entries = before;
+      for (const listener of this.listeners) listener();
+      return { added: 0, saved: false };
+    }
     this.changed();
-    return { added, skipped };
+    return { added, saved: Boolean(this.storage) };
   }
 
   toCsv() {
@@ -136,4 +206,4 @@ class Shortlist {
   }
 }
 
-if (typeof module !== "undefined") module.exports = { Shortlist };
+if (typeof module !== "undefined") module.exports = { Shortlist, pageStorage };

@@ -9,6 +9,9 @@
   // Each field's text when the engine last took it: an input method may end its composition
   // with an input event after compositionend, which must not run the handler a second time.
   const taken = {};
+  // The longest text a field takes (UTF-16 units; the fields' maxlength): more than the form
+  // needs to see that it is too long.
+  const FIELD_MAX_LENGTH = 20;
 
   // The result box holds one block per line, and only the blocks in view are laid out: a
   // candidate list is some 200 lines of up to 3,000 characters. Each block's height is guessed
@@ -38,8 +41,17 @@
     for (const field of NAMING_FIELDS) taken[field] = control(field).value;
   }
 
+  // A field's text is cut here, before the module: past two characters the form says 长度异常
+  // whatever follows, and a pasted megabyte would only cost the module seconds to say it.
+  function capped(text) {
+    if (text.length <= FIELD_MAX_LENGTH) return text;
+    const end = FIELD_MAX_LENGTH - (/[\ud800-\udbff]/.test(text[FIELD_MAX_LENGTH - 1]) ? 1 : 0);
+    return text.slice(0, end);
+  }
+
   function take(field) {
-    const text = control(field).value;
+    let text = control(field).value;
+    if (text.length > FIELD_MAX_LENGTH) control(field).value = text = capped(text);
     if (text === taken[field]) return;
     const changed = engine.type(field, text);
     if (changed) show(changed);
@@ -99,5 +111,5 @@
       performance.mark("vuvuvive-ready");
       document.documentElement.dataset.ready = "true";
     },
-    (error) => { control("result").textContent = "无法载入取名引擎：" + error; });
+    () => { control("result").textContent = "无法载入取名引擎：这个浏览器运行不了本页的计算部分（WebAssembly），请换用新版的浏览器"; });
 })();
