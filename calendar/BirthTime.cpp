@@ -36,15 +36,120 @@ std::string Quoted(std::string_view text)
 
 std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10 % 10)) + char('0' + n % 10); }
 
+// The marks people type in a date or time, by their UTF-8 bytes (this file holds no text): an
+// input method types full-width digits and a full-width colon, a Chinese date 年 月 日.
+struct Mark {
+    const char* utf8;
+    char as; // the ASCII it stands for; 0 to leave it out
+};
+// 点 and 分 while a time is read: bytes that no typed text holds as themselves.
+constexpr char kHourMark = '\x01', kMinuteMark = '\x02';
+// clang-format off
+// Each mark beside the character it is, one a line.
+constexpr Mark kDateMarks[] = {
+    {"\xEF\xBC\x8D", '-'},  // －
+    {"\xEF\xBC\x8E", '-'},  // ．
+    {"\xEF\xBC\x8F", '-'},  // ／
+    {"/", '-'}, {".", '-'},
+    {"\xE5\xB9\xB4", '-'},  // 年
+    {"\xE6\x9C\x88", '-'},  // 月
+    {"\xE6\x97\xA5", 0},    // 日
+    {"\xE5\x8F\xB7", 0},    // 号
+};
+constexpr Mark kTimeMarks[] = {
+    {"\xEF\xBC\x9A", ':'},  // ：
+    {"\xE7\x82\xB9", kHourMark},    // 点
+    {"\xE6\x97\xB6", kHourMark},    // 时
+    {"\xE5\x88\x86", kMinuteMark},  // 分
+    {"\xE7\xA7\x92", 0},    // 秒
+};
+// clang-format on
+
+// The text with full-width digits as ASCII, the marks as their ASCII, blanks (ASCII and the
+// ideographic one) at either end gone; anything else as it is, for the parser to refuse.
+template <std::size_t N> std::string Plain(std::string_view text, const Mark (&marks)[N])
+{
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        std::string_view rest = text.substr(at);
+        if (rest.size() >= 3 && rest.substr(0, 2) == "\xEF\xBC" && rest[2] >= '\x90' && rest[2] <= '\x99') {
+            plain += static_cast<char>('0' + (rest[2] - '\x90'));
+            at += 3;
+            continue;
+        }
+        const Mark* found = nullptr;
+        for (const Mark& m : marks)
+            if (rest.starts_with(m.utf8))
+                found = &m;
+        if (found) {
+            if (found->as)
+                plain += found->as;
+            at += std::string_view(found->utf8).size();
+        } else if (rest.starts_with("\xE3\x80\x80")) {
+            plain += ' ';
+            at += 3;
+        } else {
+            plain += text[at++];
+        }
+    }
+    std::size_t first = plain.find_first_not_of(' '), last = plain.find_last_not_of(' ');
+    return first == std::string::npos ? std::string() : plain.substr(first, last - first + 1);
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 } // namespace
 
-std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error,
-                                        BirthTimeFault* fault)
+std::string PlainDate(std::string_view date)
+{
+    std::string plain = Plain(date, kDateMarks);
+    // 20240315, as a phone's number pad types it.
+    if (plain.size() == 8 && AllDigits(plain))
+        return plain.substr(0, 4) + "-" + plain.substr(4, 2) + "-" + plain.substr(6, 2);
+    // 2024年3月15日 ends in the mark of the month's day, which is left out: "2024-3-15".
+    if (!plain.empty() && plain.back() == '-')
+        plain.pop_back();
+    return plain;
+}
+
+std::string PlainTime(std::string_view time)
+{
+    std::string plain = Plain(time, kTimeMarks);
+    // 8点30 (8点30分), 8点 and 8点5分: the hour mark a colon, the minutes two digits.
+    std::size_t hourMark = plain.find(kHourMark);
+    if (hourMark != std::string::npos) {
+        std::string hour = plain.substr(0, hourMark), minutes = plain.substr(hourMark + 1);
+        std::string seconds;
+        if (std::size_t minuteMark = minutes.find(kMinuteMark); minuteMark != std::string::npos) {
+            seconds = minutes.substr(minuteMark + 1);
+            minutes.resize(minuteMark);
+        }
+        if (minutes.empty())
+            minutes = "00";
+        if (minutes.size() == 1 && AllDigits(minutes))
+            minutes.insert(0, 1, '0');
+        return hour + ":" + minutes + (seconds.empty() ? "" : ":" + seconds);
+    }
+    // 0830 and 830, as a number pad types them; 083015 with seconds.
+    if (AllDigits(plain) && (plain.size() == 3 || plain.size() == 4))
+        return plain.substr(0, plain.size() - 2) + ":" + plain.substr(plain.size() - 2);
+    if (AllDigits(plain) && plain.size() == 6)
+        return plain.substr(0, 2) + ":" + plain.substr(2, 2) + ":" + plain.substr(4, 2);
+    return plain;
+}
+
+std::optional<CivilTime> ParseBirthDate(std::string_view typed, std::string& error, BirthTimeFault* fault)
 {
     BirthTimeFault unused;
     BirthTimeFault& why = fault ? *fault : unused;
     why = BirthTimeFault::None;
+    const std::string plain = PlainDate(typed);
+    std::string_view date = plain;
     CivilTime t;
+    t.hour = 12;
     std::size_t at = 0;
     auto year = Digits(date, at, 4);
     bool dateRead = year && at == 4 && Char(date, at, '-');
@@ -73,8 +178,21 @@ std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view 
     t.year = *year;
     t.month = *month;
     t.day = *day;
+    return t;
+}
 
-    at = 0;
+std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view typedTime, std::string& error,
+                                        BirthTimeFault* fault)
+{
+    BirthTimeFault unused;
+    BirthTimeFault& why = fault ? *fault : unused;
+    std::optional<CivilTime> day = ParseBirthDate(date, error, &why);
+    if (!day)
+        return std::nullopt;
+    CivilTime t = *day;
+    const std::string plainTime = PlainTime(typedTime);
+    std::string_view time = plainTime;
+    std::size_t at = 0;
     auto hour = Digits(time, at, 2);
     bool timeRead = hour && Char(time, at, ':');
     auto minute = timeRead ? Digits(time, at, 2) : std::nullopt;

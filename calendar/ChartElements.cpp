@@ -1,5 +1,7 @@
 #include "ChartElements.h"
 
+#include <cstddef>
+
 namespace vuvu {
 
 Element StemElement(int stem)
@@ -15,7 +17,7 @@ Element BranchElement(int branch)
     return kByBranch[branch];
 }
 
-ChartElements ElementsOf(const FourPillars& p)
+ChartElements ElementsOf(const FourPillars& p, bool hourKnown)
 {
     ChartElements e;
     const Pillar* pillars[] = {&p.year, &p.month, &p.day, &p.hour};
@@ -23,8 +25,8 @@ ChartElements ElementsOf(const FourPillars& p)
         e.elements[2 * i] = StemElement(pillars[i]->stem);
         e.elements[2 * i + 1] = BranchElement(pillars[i]->branch);
     }
-    for (Element element : e.elements)
-        ++e.counts[static_cast<int>(element)];
+    for (std::size_t i = 0; i < (hourKnown ? 8u : 6u); ++i)
+        ++e.counts[static_cast<int>(e.elements[i])];
     for (int i = 0; i < kElementCount; ++i)
         if (e.counts[i] == 0)
             e.missing.push_back(static_cast<Element>(i));

@@ -23,6 +23,8 @@ struct ChartElements {
     std::vector<Element> missing;            // in Element order
 };
 
-ChartElements ElementsOf(const FourPillars& pillars);
+// With `hourKnown` false the hour pillar is unknown: its two characters are left out of the
+// counts and of what is missing.
+ChartElements ElementsOf(const FourPillars& pillars, bool hourKnown = true);
 
 } // namespace vuvu

@@ -15,9 +15,11 @@ namespace {
 
 const char kUsage[] =
     "\n"
-    "usage: naming-cli [--gbk] bazi DATE TIME [--offset +08:00] [--longitude DEG] [--late-zi next|same]\n"
+    "usage: naming-cli [--gbk] bazi DATE [TIME] [--offset +08:00] [--longitude DEG] [--late-zi next|same]\n"
     "                  [--format tsv|json]\n"
-    "The birth chart (生辰八字) of DATE (YYYY-MM-DD, 1900 to 2100) and TIME (HH:MM or HH:MM:SS):\n"
+    "The birth chart (生辰八字) of DATE (YYYY-MM-DD, 1900 to 2100; also 2024/3/15, 2024.3.15, 20240315,\n"
+    "2024年3月15日) and TIME (HH:MM or HH:MM:SS; also 0830, 8点30, 8点, 08：30). With no TIME, three\n"
+    "pillars: the hour pillar is unknown (null) and left out of the counts (not on the day of a 节):\n"
     "the four pillars, the element of each of the eight characters, the count of each element and\n"
     "the missing ones (五行缺水), and the 生肖 of the year pillar. The year begins at 立春 and each\n"
     "month at its 节, the moments the Sun reaches them, computed on this computer.\n"
@@ -42,6 +44,7 @@ struct BaziOptions {
     ChartOptions chart;
     bool json = false;
     bool gbk = false;
+    bool hourKnown = true; // false for a date alone
 };
 
 bool ParseOptions(const std::vector<std::string>& args, BaziOptions& o, std::ostream& err)
@@ -85,14 +88,19 @@ bool ParseOptions(const std::vector<std::string>& args, BaziOptions& o, std::ost
             o.json = *value == "json";
         }
     }
-    if (positional.size() < 2)
+    if (positional.empty())
         return Fail(err, "needs a date and a time: bazi YYYY-MM-DD HH:MM");
     if (positional.size() > 2)
         return Fail(err, "takes a date and a time, not also " + Quoted(positional[2]));
-    auto birth = ParseBirthTime(positional[0], positional[1], error);
+    o.hourKnown = positional.size() == 2;
+    auto birth =
+        o.hourKnown ? ParseBirthTime(positional[0], positional[1], error) : ParseBirthDate(positional[0], error);
     if (!birth)
         return Fail(err, error);
     o.birth = *birth;
+    if (!o.hourKnown)
+        if (std::string jie = DayOfJie(o.birth, o.chart); !jie.empty())
+            return Fail(err, "the month pillar changes at " + jie + " on that day (a solar term): give the time of birth");
     return true;
 }
 
@@ -104,7 +112,7 @@ int RunBazi(const std::vector<std::string>& args, bool gbk, std::ostream& out, s
     options.gbk = gbk;
     if (!ParseOptions(args, options, err))
         return 2;
-    std::string text = BirthChartText(options.birth, options.chart, options.json);
+    std::string text = BirthChartText(options.birth, options.chart, options.json, options.hourKnown);
     out << (options.gbk ? text : GbkToUtf8(text));
     out.flush();
     if (!out) {

@@ -8,6 +8,7 @@
 #include "NameChoice.h"
 #include "NameRowWriter.h"
 #include "NameSearch.h"
+#include "NoNameReason.h"
 #include "ShownText.h"
 
 namespace vuvu {
@@ -135,27 +136,31 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
         return 2;
     }
     const NameQuery& query = chosen.Query();
-    if (std::string note = NoNameNote(query, options.choice.surname); !note.empty())
-        err << "naming-cli: names: " << note << "\n";
 
     const std::vector<PoemLine>* sources = chosen.Sources();
     NameRowWriter rows(out, options.format, options.gbk, sources != nullptr);
     FullName full;
     full.surname[0] = query.surname;
     full.surname[1] = query.surname2;
+    bool any = false;
     if (sources) {
         for (const SourcedName& name : FindSourcedNames(index, query, *sources)) {
             full.given[0] = name.name.given1;
             full.given[1] = name.name.given2;
             rows.Write(full, (*sources)[name.line], name.lineCount);
+            any = true;
         }
     } else {
         ForEachName(index, query, [&](const FoundName& name) {
             full.given[0] = name.given1;
             full.given[1] = name.given2;
             rows.Write(full);
+            any = true;
         });
     }
+    // No name: why, on standard error; the status stays 0, the output has its header only.
+    if (!any)
+        err << "naming-cli: names: " << WhyNoName(options.choice, index).text << "\n";
     if (!rows.Finish()) {
         err << "naming-cli: names: the rows could not be written\n";
         return 1;

@@ -34,25 +34,31 @@ std::string BirthChartAnswer(std::string_view date, std::string_view time, std::
 {
     std::string error;
     BirthTimeFault fault = BirthTimeFault::None;
-    std::optional<CivilTime> birth = ParseBirthTime(date, time, error, &fault);
+    // A date with no time: three pillars, the hour's unknown.
+    const bool hourKnown = !PlainTime(time).empty();
+    std::optional<CivilTime> birth =
+        hourKnown ? ParseBirthTime(date, time, error, &fault) : ParseBirthDate(date, error, &fault);
     const std::string dateText(date.substr(0, 40)), timeText(time.substr(0, 40));
+    const std::string plainDate = PlainDate(date.substr(0, 40));
     switch (fault) {
     case BirthTimeFault::None: break;
-    case BirthTimeFault::DateForm: return Refusal("date", "日期请写成 2000-01-01 这样：年-月-日");
+    case BirthTimeFault::DateForm:
+        return Refusal("date", "日期请写成 2000-01-01、2000/1/1、20000101 或 2000年1月1日 这样：年、月、日");
     case BirthTimeFault::YearOutside:
         return Refusal("date",
                        "只能排 " + std::to_string(kFirstYear) + " 年到 " + std::to_string(kLastYear) + " 年出生的八字");
     case BirthTimeFault::NoSuchDate: {
         std::string message = "没有 " + dateText + " 这一天";
-        int year = Part(date, 0), month = Part(date, 1);
+        int year = Part(plainDate, 0), month = Part(plainDate, 1);
         if (month >= 1 && month <= 12)
             message += "（" + std::to_string(year) + " 年 " + std::to_string(month) + " 月只有 " +
                        std::to_string(DaysInMonth(year, month)) + " 天）";
         return Refusal("date", message);
     }
-    case BirthTimeFault::TimeForm: return Refusal("time", "时间请写成 08:30 这样：时:分，24 小时制");
+    case BirthTimeFault::TimeForm:
+        return Refusal("time", "时间请写成 08:30、0830 或 8点30 这样：时、分，24 小时制；不知道时辰就空着");
     case BirthTimeFault::NoSuchTime: return Refusal("time", "没有 " + timeText + " 这一时刻：一天从 00:00 到 23:59");
-    default: return Refusal("time", error);
+    default: return Refusal("time", "时间请写成 08:30 这样");
     }
     ChartOptions options;
     options.lateZi = lateZiSameDay ? LateZi::SameDay : LateZi::NextDay;
@@ -63,7 +69,11 @@ std::string BirthChartAnswer(std::string_view date, std::string_view time, std::
         if (fault != BirthTimeFault::None)
             return Refusal("longitude", "经度在 -180 到 180 度之间");
     }
-    return GbkToUtf8(BirthChartText(*birth, options, true));
+    if (!hourKnown) {
+        if (std::string jie = DayOfJie(*birth, options); !jie.empty())
+            return Refusal("time", "这一天 " + jie + " 交节，年柱、月柱要看出生在这之前还是之后：请填出生时间");
+    }
+    return GbkToUtf8(BirthChartText(*birth, options, true, hourKnown));
 }
 
 } // namespace vuvu

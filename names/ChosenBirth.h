@@ -8,7 +8,8 @@
 namespace vuvu {
 
 // The chart as bazi --format json prints it (UTF-8), or {"field": "date", "time" or
-// "longitude", "message": "..."}. An empty longitude reads the day and hour by the clock.
+// "longitude", "message": "..."}. An empty longitude reads the day and hour by the clock; an
+// empty time gives the chart of the date alone, its hour pillar null.
 std::string BirthChartAnswer(std::string_view date, std::string_view time, std::string_view longitude,
                              bool lateZiSameDay);
 

@@ -4,9 +4,7 @@
 #include <string_view>
 
 #include "CompoundSurnames.h"
-#include "FortuneTables.h"
 #include "GbkText.h"
-#include "GridNumbers.h"
 #include "NameText.h"
 #include "ShownText.h"
 
@@ -16,22 +14,70 @@ namespace {
 
 constexpr std::string_view kElements = "金木水火土";
 
-// The entry of a text that must be one dictionary character.
-const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::string& utf8, std::string& error)
+// A text of the page's words (GBK literals here) as UTF-8.
+std::string Words(const char* gbk) { return GbkToUtf8(gbk); }
+
+// A typed text as the page's words show it: its first characters in corner brackets, cut with
+// an ellipsis when longer (the text may be megabytes long; no count of bytes is shown).
+std::string Shown(std::string_view utf8)
+{
+    constexpr std::size_t kShown = 8;
+    std::size_t at = 0, characters = 0;
+    while (at < utf8.size() && characters < kShown) {
+        unsigned char lead = static_cast<unsigned char>(utf8[at]);
+        at += lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        ++characters;
+    }
+    at = std::min(at, utf8.size());
+    return Words("「") + std::string(utf8.substr(0, at)) + (at < utf8.size() ? Words("…") : "") + Words("」");
+}
+
+// Why character i of `text` (or the text, when it could not be split) is no character of the
+// dictionary, for `field` (its name on the page, GBK): the page's words.
+std::string CharacterWords(const GivenCharacters& text, std::size_t i, const char* field, const CharacterIndex& index)
+{
+    const std::string name = Words(field);
+    if (!text.error.empty() && text.stopped.empty())
+        return name + Words("里有无法识别的文字，请重新输入");
+    if (!text.stopped.empty())
+        return Shown(text.stopped) + Words("不是字典里的汉字，请为") + name + Words("换一个字");
+    if (text.gbk[i].size() != 2)
+        return Shown(text.utf8[i]) + Words("不是汉字，请为") + name + Words("填汉字（要用中文输入法）");
+    if (!index.Find(text.gbk[i]))
+        return Shown(text.utf8[i]) + Words("这个字不在字典中，请为") + name + Words("换一个字");
+    return {};
+}
+
+// The entry of a text that must be one dictionary character; the refusal for `field` (on the
+// page, GBK) when it is not one.
+const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::string& utf8, std::string& error,
+                                    std::string& words, const char* field)
 {
     GivenCharacters text = SplitCharacters(utf8);
     error = text.error;
-    if (error.empty() && text.utf8.size() != 1)
+    if (!error.empty()) {
+        words = CharacterWords(text, 0, field, index);
+        return nullptr;
+    }
+    if (text.utf8.size() != 1) {
         error = Quoted(utf8) + " is not one character";
-    return error.empty() ? LookUp(index, text, 0, error) : nullptr;
+        words = Words(field) + Words("只填一个汉字，") + Shown(utf8) + Words("不是一个字");
+        return nullptr;
+    }
+    const DictionaryEntry* entry = LookUp(index, text, 0, error);
+    if (!entry)
+        words = CharacterWords(text, 0, field, index);
+    return entry;
 }
 
 // The GBK characters of a list, blanks and commas between them allowed.
-std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, std::string& error)
+std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, std::string& error, std::string& words,
+                                                      const char* field, const CharacterIndex& index)
 {
     GivenCharacters text = SplitCharacters(utf8);
     if (!text.error.empty()) {
         error = text.error;
+        words = CharacterWords(text, 0, field, index);
         return std::nullopt;
     }
     std::vector<std::string> characters;
@@ -40,6 +86,8 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, s
             continue;
         if (text.gbk[i].size() != 2) {
             error = Quoted(text.utf8[i]) + " is not a Chinese character";
+            words = Shown(text.utf8[i]) + Words("不是汉字：") + Words(field) +
+                    Words("里请只填汉字，字与字之间可以空格或逗号隔开");
             return std::nullopt;
         }
         characters.push_back(text.gbk[i]);
@@ -48,19 +96,28 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, s
 }
 
 // The surname: one dictionary character, or the two of a compound surname.
-bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& query, std::string& error)
+bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& query, std::string& error,
+             std::string& words)
 {
     GivenCharacters text = SplitCharacters(utf8);
     if (text.error.empty() && text.gbk.size() == 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1])) {
         query.surname = LookUp(index, text, 0, error);
         query.surname2 = query.surname ? LookUp(index, text, 1, error) : nullptr;
+        if (!query.surname2)
+            words = CharacterWords(text, query.surname ? 1 : 0, "姓", index);
         return query.surname2 != nullptr;
     }
     if (text.error.empty() && text.gbk.size() == 2) {
         error = Quoted(utf8) + " is neither one character nor a compound surname";
+        words = Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("不是复姓");
         return false;
     }
-    return (query.surname = OneCharacter(index, utf8, error)) != nullptr;
+    if (text.error.empty() && text.gbk.size() > 2) {
+        error = Quoted(utf8) + " is not one character";
+        words = Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("太长了");
+        return false;
+    }
+    return (query.surname = OneCharacter(index, utf8, error, words, "姓")) != nullptr;
 }
 
 } // namespace
@@ -90,7 +147,7 @@ std::optional<ChoiceError> FromWorks(const std::string& utf8, std::vector<PoemLi
 {
     std::optional<std::string> gbk = Utf8ToGbk(utf8);
     if (!gbk)
-        return ChoiceError{"--from", Quoted(utf8) + " is not text that GBK holds"};
+        return ChoiceError{"--from", Quoted(utf8) + " is not text that GBK holds", Words("出处里有无法识别的文字")};
     std::vector<std::string> named;
     std::string word;
     auto close = [&] {
@@ -113,15 +170,18 @@ std::optional<ChoiceError> FromWorks(const std::string& utf8, std::vector<PoemLi
         }
     }
     close();
-    std::string all;
-    for (std::string_view w : SourceWorks())
+    std::string all, listed;
+    for (std::string_view w : SourceWorks()) {
         all += (all.empty() ? "" : ", ") + GbkToUtf8(std::string(w));
+        listed += (listed.empty() ? "" : Words("、")) + GbkToUtf8(std::string(w));
+    }
     if (named.empty())
-        return ChoiceError{"--from", "needs works: " + all};
+        return ChoiceError{"--from", "needs works: " + all, Words("请选出处：") + listed};
     std::vector<std::string> taken;
     for (const std::string& w : named) {
         if (std::find(SourceWorks().begin(), SourceWorks().end(), w) == SourceWorks().end())
-            return ChoiceError{"--from", Quoted(GbkToUtf8(w)) + " is not one of " + all};
+            return ChoiceError{"--from", Quoted(GbkToUtf8(w)) + " is not one of " + all,
+                               Shown(GbkToUtf8(w)) + Words("不是可选的出处；可选：") + listed};
         if (std::find(taken.begin(), taken.end(), w) != taken.end())
             continue;
         taken.push_back(w);
@@ -155,39 +215,44 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
     query.endTone = choice.endTone;
     query.sancai = choice.sancai;
     if (!choice.doubleName && (!choice.first.empty() || !choice.second.empty()))
-        return ChoiceError{"", "--first and --second fix a character of a two-character given name, not with --single"};
+        return ChoiceError{"", "--first and --second fix a character of a two-character given name, not with --single",
+                           Words("固定字只用于复名：选了单名就不能有固定字")};
     if (choice.boy && choice.girl)
-        return ChoiceError{"", "--boy and --girl exclude each other"};
+        return ChoiceError{"", "--boy and --girl exclude each other", Words("性别只能选一个：男或女")};
     if (!choice.first.empty() && !choice.second.empty())
-        return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)"};
-    std::string error;
-    if (!Surname(index, choice.surname, query, error))
-        return ChoiceError{"surname", error};
-    if (!choice.first.empty() && !(query.first = OneCharacter(index, choice.first, error)))
-        return ChoiceError{"--first", error};
-    if (!choice.second.empty() && !(query.second = OneCharacter(index, choice.second, error)))
-        return ChoiceError{"--second", error};
+        return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)",
+                           Words("固定字只能固定名的一个字")};
+    std::string error, words;
+    if (!Surname(index, choice.surname, query, error, words))
+        return ChoiceError{"surname", error, words};
+    if (!choice.first.empty() && !(query.first = OneCharacter(index, choice.first, error, words, "固定字")))
+        return ChoiceError{"--first", error, words};
+    if (!choice.second.empty() && !(query.second = OneCharacter(index, choice.second, error, words, "固定字")))
+        return ChoiceError{"--second", error, words};
 
     std::vector<std::string> elements, excluded;
     if (choice.elements) {
-        auto list = CharacterList(*choice.elements, error);
+        auto list = CharacterList(*choice.elements, error, words, "五行", index);
         if (!list)
-            return ChoiceError{"--element", error};
+            return ChoiceError{"--element", error, words};
         for (const std::string& e : *list)
             if (kElements.find(e) == std::string_view::npos || kElements.find(e) % 2 != 0)
-                return ChoiceError{"--element", Quoted(GbkToUtf8(e)) + " is not one of " + GbkToUtf8(kElements)};
+                return ChoiceError{"--element", Quoted(GbkToUtf8(e)) + " is not one of " + GbkToUtf8(kElements),
+                                   Shown(GbkToUtf8(e)) + Words("不是五行：五行只有金、木、水、火、土")};
         if (list->empty())
-            return ChoiceError{"", "--element needs elements: " + GbkToUtf8(kElements)};
+            return ChoiceError{"", "--element needs elements: " + GbkToUtf8(kElements),
+                               Words("请选五行：金、木、水、火、土")};
         elements = std::move(*list);
     }
-    auto list = CharacterList(choice.excluded, error);
+    auto list = CharacterList(choice.excluded, error, words, "不用的字", index);
     if (!list)
-        return ChoiceError{"--exclude", error};
+        return ChoiceError{"--exclude", error, words};
     excluded = std::move(*list);
     for (const DictionaryEntry* fixed : {query.first, query.second})
         for (const std::string& e : excluded)
             if (fixed && fixed->character == e)
-                return ChoiceError{"", Quoted(GbkToUtf8(e)) + " is both fixed and excluded"};
+                return ChoiceError{"", Quoted(GbkToUtf8(e)) + " is both fixed and excluded",
+                                   Shown(GbkToUtf8(e)) + Words("既是固定字，又在不用的字里：请删去一处")};
 
     // The views are taken once the texts have their final place.
     chosen.m_texts = std::move(elements);
@@ -203,17 +268,6 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
         query.filter = &*chosen.m_filter;
     }
     return std::nullopt;
-}
-
-std::string NoNameNote(const NameQuery& query, const std::string& surnameUtf8)
-{
-    int heaven = query.surname2
-                     ? ComputeCompoundGrids(query.surname->strokes, query.surname2->strokes, 1, 1, true).heaven
-                     : ComputeGrids(query.surname->strokes, 1, 1, true).heaven;
-    if (!query.girl || !HasFortuneTag(WidowTag(), heaven))
-        return {};
-    return GbkToUtf8("天格 ") + std::to_string(heaven) + " of " + surnameUtf8 + " carries " +
-           GbkToUtf8(WidowTag().text) + "so no name passes --girl";
 }
 
 } // namespace vuvu

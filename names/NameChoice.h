@@ -39,6 +39,8 @@ struct NameChoice {
 struct ChoiceError {
     std::string field;
     std::string message;
+    // The same in the page's words (UTF-8, Chinese): the field, what is wrong, what to type.
+    std::string words;
 
     // The line's text as names prints it after its "naming-cli: names: ".
     std::string Text() const { return field.empty() ? message : field + ": " + message; }
@@ -71,9 +73,5 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
 
 // The works of the built-in lines that names can be drawn from, in their order, GBK.
 const std::vector<std::string_view>& SourceWorks();
-
-// The line that says why no name can pass, when the surname alone decides it (a girl's name
-// under a surname whose 天格 carries 女性寡运), UTF-8; empty otherwise.
-std::string NoNameNote(const NameQuery& query, const std::string& surnameUtf8);
 
 } // namespace vuvu

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "NameRowWriter.h"
+#include "NoNameReason.h"
 
 namespace vuvu {
 
@@ -15,17 +16,22 @@ std::optional<ChoiceError> NameList::Choose(const NameChoice& choice, const Prog
     m_sourced = false;
     if (std::optional<ChoiceError> error = ChooseQuery(choice, m_index, m_query))
         return error;
-    m_note = NoNameNote(m_query.Query(), choice.surname);
+    m_change.clear();
     if (const std::vector<PoemLine>* lines = m_query.Sources()) {
         m_sourced = true;
         m_sourcedNames = FindSourcedNames(m_index, m_query.Query(), *lines);
-        return std::nullopt;
+    } else {
+        ForEachName(m_index, m_query.Query(), [&](const FoundName& name) {
+            m_names.push_back(name);
+            if (progress && m_names.size() % kProgressStep == 0)
+                progress(m_names.size());
+        });
     }
-    ForEachName(m_index, m_query.Query(), [&](const FoundName& name) {
-        m_names.push_back(name);
-        if (progress && m_names.size() % kProgressStep == 0)
-            progress(m_names.size());
-    });
+    if (Count() == 0) {
+        NoNameReason reason = WhyNoName(choice, m_index);
+        m_note = reason.words;
+        m_change = reason.change;
+    }
     return std::nullopt;
 }
 

@@ -28,8 +28,10 @@ public:
     std::optional<ChoiceError> Choose(const NameChoice& choice, const Progress& progress = {});
 
     std::size_t Count() const { return m_sourced ? m_sourcedNames.size() : m_names.size(); }
-    // Why no name can pass, when the surname alone decides it (UTF-8); empty otherwise.
+    // When the search found no name, why, in the page's words (UTF-8), and the one change that
+    // gives names (empty when none is known); both empty when it found names.
     const std::string& Note() const { return m_note; }
+    const std::string& Change() const { return m_change; }
     // Names [start, start + count) of the list (cut at its end) as names' JSON array, UTF-8; a
     // search of the classics' lines has names' --from fields too.
     std::string Rows(std::size_t start, std::size_t count) const;
@@ -47,6 +49,7 @@ private:
     std::vector<FoundName> m_names;
     std::vector<SourcedName> m_sourcedNames;
     std::string m_note;
+    std::string m_change;
 };
 
 } // namespace vuvu

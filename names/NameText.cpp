@@ -30,6 +30,7 @@ GivenCharacters SplitOneByOne(std::string_view utf8)
         // The converter writes "?" for a character that GBK has not got.
         if (*gbk == "?" && character != "?") {
             text.error = Quoted(character) + " cannot be written in GBK";
+            text.stopped = std::string(character);
             return text;
         }
         text.utf8.emplace_back(character);

@@ -15,6 +15,7 @@ struct GivenCharacters {
     std::vector<std::string> utf8; // as typed, one character each
     std::vector<std::string> gbk;  // the same characters in GBK
     std::string error;             // empty when every character could be converted
+    std::string stopped;           // the character (UTF-8) that GBK cannot hold, when that is the error
 };
 
 // Splits the text into its characters and converts each; stops at the first that is not UTF-8

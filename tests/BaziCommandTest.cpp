@@ -62,6 +62,18 @@ TEST(BaziCommand, JsonObjectAndOptions)
          R"("counts": {"金": 3, "木": 1, "水": 1, "火": 2, "土": 1}, "missing": [], "zodiac": "龙", )"
          R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-06-01 12:00:00", "offset": "-04:00", )"
          R"("solar_time": "2000-06-01 11:06:07"})"},
+        // A date alone, in the forms people type: three pillars; the hour's unknown, out of the
+        // counts, so 火 (of the hour's 巳 at 10:00, say) is not taken for present.
+        {{"2000.1.1", "--format", "json"},
+         R"({"pillars": ["己卯", "丙子", "戊午", null], "elements": ["土", "木", "火", "水", "土", "火", null, null], )"
+         R"("counts": {"金": 0, "木": 1, "水": 1, "火": 2, "土": 2}, "missing": ["金"], "zodiac": "兔", )"
+         R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-01-01", "offset": "+08:00", )"
+         R"("solar_time": null})"},
+        {{"20000101", "0000", "--format", "json"},
+         R"({"pillars": ["己卯", "丙子", "戊午", "壬子"], "elements": ["土", "木", "火", "水", "土", "火", "水", "水"], )"
+         R"("counts": {"金": 0, "木": 1, "水": 3, "火": 2, "土": 2}, "missing": ["金"], "zodiac": "兔", )"
+         R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-01-01 00:00:00", "offset": "+08:00", )"
+         R"("solar_time": null})"},
     };
     for (const Case& c : cases) {
         Outcome o = Bazi(c.args);
@@ -89,7 +101,9 @@ TEST(BaziCommand, BadInputExitsWithTwoAndOneLine)
         {{"2000-01-01", "12:00", "--longitude"}, "--longitude needs a value"},
         {{"2000-01-01", "12:00", "--girl"},
          "unknown option '--girl' (--offset, --longitude, --late-zi, --format, --gbk)"},
-        {{"2000-01-01"}, "needs a date and a time: bazi YYYY-MM-DD HH:MM"},
+        {{}, "needs a date and a time: bazi YYYY-MM-DD HH:MM"},
+        // A date alone, on the day of a 节: the year and month pillars need the time.
+        {{"2024-03-05"}, "the month pillar changes at 10:23 on that day (a solar term): give the time of birth"},
         {{"2000-01-01", "12:00", "13:00"}, "takes a date and a time, not also '13:00'"},
         {{"12:00", "2000-01-01"}, "the date '12:00' is not YYYY-MM-DD"},
     };

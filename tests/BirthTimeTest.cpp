@@ -6,6 +6,9 @@
 namespace vuvu {
 namespace {
 
+// A UTF-8 text: this file's plain literals are GBK.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
 struct TextCase {
     const char* date;
     const char* time;
@@ -31,8 +34,8 @@ TEST(BirthTimeTest, DatesAndTimes)
         {"2000-00-10", "12:00", "there is no such date as 2000-00-10", BirthTimeFault::NoSuchDate},
         {"1899-12-31", "12:00", "the year 1899 is outside 1900 to 2100", BirthTimeFault::YearOutside},
         {"2101-01-01", "12:00", "the year 2101 is outside 1900 to 2100", BirthTimeFault::YearOutside},
-        {"2000/01/01", "12:00", "the date '2000/01/01' is not YYYY-MM-DD", BirthTimeFault::DateForm},
-        {"20000101", "12:00", "the date '20000101' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"01/01/2000", "12:00", "the date '01-01-2000' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        {"2000010", "12:00", "the date '2000010' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"", "12:00", "the date '' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"2000-01-01x", "12:00", "the date '2000-01-01x' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"2000-01-01", "24:00", "there is no such time of day as 24:00 (00:00 to 23:59:59)",
@@ -57,6 +60,57 @@ TEST(BirthTimeTest, DatesAndTimes)
     std::string error;
     CivilTime t = *ParseBirthTime("2000-1-2", "8:30:15", error);
     EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.minute, t.second}), (std::array{2000, 1, 2, 8, 30, 15}));
+    EXPECT_FALSE(ParseBirthTime("2000-01-01", "", error)) << "a time is needed for the hour";
+    t = *ParseBirthDate("2000-1-2", error);
+    EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour}), (std::array{2000, 1, 2, 12}));
+}
+
+// The forms people type: a phone's number pad has no "-" or ":", an input method types
+// full-width digits and a full-width colon, and a Chinese date is written with 年 月 日.
+TEST(BirthTimeTest, TheFormsPeopleTypeAreRead)
+{
+    for (const char8_t* date :
+         {u8"2024-03-15", u8"2024-3-15", u8"2024/3/15", u8"2024.3.15", u8"20240315", u8"2024年3月15日",
+          u8"2024年03月15号", u8"２０２４－０３－１５", u8"２０２４年３月１５日", u8" 2024-03-15　"}) {
+        std::string error;
+        std::optional<CivilTime> t = ParseBirthTime(Utf8(date), "08:30", error);
+        ASSERT_TRUE(t) << Utf8(date) << ": " << error;
+        EXPECT_EQ((std::array{t->year, t->month, t->day}), (std::array{2024, 3, 15})) << Utf8(date);
+    }
+    struct Time {
+        const char8_t* typed;
+        int hour, minute, second;
+    };
+    const Time times[] = {{u8"08:30", 8, 30, 0},       {u8"8:30", 8, 30, 0},      {u8"0830", 8, 30, 0},
+                          {u8"830", 8, 30, 0},         {u8"8点30", 8, 30, 0},     {u8"8点30分", 8, 30, 0},
+                          {u8"8点", 8, 0, 0},          {u8"8点5分", 8, 5, 0},     {u8"08：30", 8, 30, 0},
+                          {u8"０８：３０", 8, 30, 0},  {u8"20时15分", 20, 15, 0}, {u8"083015", 8, 30, 15},
+                          {u8"8点30分15秒", 8, 30, 15}};
+    for (const Time& c : times) {
+        std::string error;
+        std::optional<CivilTime> t = ParseBirthTime("2024-03-15", Utf8(c.typed), error);
+        ASSERT_TRUE(t) << Utf8(c.typed) << ": " << error;
+        EXPECT_EQ((std::array{t->hour, t->minute, t->second}), (std::array{c.hour, c.minute, c.second}))
+            << Utf8(c.typed);
+    }
+    // Still refused: what is no date or time whichever way it is read.
+    for (const char8_t* time : {u8"8", u8"8点半", u8"25点", u8"12h00", u8"8:3"}) {
+        std::string error;
+        EXPECT_FALSE(ParseBirthTime("2024-03-15", Utf8(time), error)) << Utf8(time);
+    }
+    for (const char8_t* date : {u8"15/3/2024", u8"2024年3月", u8"2024315", u8"二〇二四年三月十五日"}) {
+        std::string error;
+        EXPECT_FALSE(ParseBirthTime(Utf8(date), "08:30", error)) << Utf8(date);
+    }
+}
+
+TEST(BirthTimeTest, PlainFormsKeepWhatTheyCannotRead)
+{
+    EXPECT_EQ(PlainDate(Utf8(u8"2024年3月15日")), "2024-3-15");
+    EXPECT_EQ(PlainDate("20240315"), "2024-03-15");
+    EXPECT_EQ(PlainTime(Utf8(u8"8点")), "8:00");
+    EXPECT_EQ(PlainTime("12h00"), "12h00");
+    EXPECT_EQ(PlainTime(""), "");
 }
 
 TEST(BirthTimeTest, Offsets)
@@ -78,7 +132,7 @@ TEST(BirthTimeTest, Offsets)
 TEST(BirthTimeTest, Longitudes)
 {
     const std::pair<const char*, double> good[] = {{"116.4", 116.4}, {"-73.9", -73.9}, {"+180", 180},
-                                                   {"-180", -180},   {"0", 0},         {"87.", 87}};
+                                                   {"-180", -180},   {"0", 0},       {"87.", 87}};
     for (auto [text, degrees] : good) {
         std::string error;
         auto value = ParseLongitude(text, error);

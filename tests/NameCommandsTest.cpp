@@ -349,7 +349,8 @@ TEST(NamesCommand, OptionsChooseTheFixturesNames)
     for (const Case& c : cases) {
         Outcome found = Names(f, c.args);
         EXPECT_EQ(found.status, 0) << found.err;
-        EXPECT_EQ(found.err, "");
+        // No name: one line on standard error says why.
+        EXPECT_EQ(found.err.empty(), !c.names.empty()) << found.err;
         EXPECT_EQ(NameColumn(found.out), c.names) << testing::PrintToString(U8(c.args));
     }
     Outcome json = Names(f, {"孙", "--format", "json", "--limit", "1"});
@@ -411,6 +412,35 @@ TEST(NamesCommand, SaysWhyNoNameIsForAGirl)
     EXPECT_EQ(vuvu::RunNames({U8(std::string(surname->character)), "--girl"}, false, out, err), 0);
     EXPECT_EQ(Rows(out.str()).size(), 0u);
     EXPECT_NE(err.str().find("no name passes --girl"), std::string::npos) << err.str();
+}
+
+// No name: standard error says which choice leaves none, and why, and the change that gives
+// names; the status is 0 and the output its header alone.
+TEST(NamesCommand, SaysWhichChoiceLeavesNoName)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> pieces; // of the line on standard error
+    };
+    const Case cases[] = {
+        // 思 (9 strokes) second: 外格 is 9 + 1 = 10, 险灾, whatever the first character.
+        {{"孙", "--second", "思"},
+         {"外格 10 (险灾) is the same for every name", "思 as the first character gives names"}},
+        {{"王", "--second", "思"}, {"外格 10 (险灾)"}},
+        // 李 (7) with 嘉 (14) first: 人格 21 carries 女性寡运.
+        {{"李", "--first", "嘉", "--girl"}, {"人格 21 of 李 with 嘉", "女性寡运", "no name passes --girl"}},
+        // No grid decides it: the options together leave none, and one of them taken back gives names.
+        {{"孙", "--from", "论语", "--first", "行", "--element", "木", "--sancai", "--end-oblique", "--varied-tones"},
+         {"no name meets every option together; without --sancai there are names"}},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(vuvu::RunNames(U8(c.args), false, out, err), 0) << err.str();
+        EXPECT_EQ(Rows(out.str()).size(), 0u) << out.str();
+        EXPECT_EQ(SplitLines(err.str(), "\n").size(), 1u) << err.str();
+        for (const char* piece : c.pieces)
+            EXPECT_NE(err.str().find(U8(piece)), std::string::npos) << U8(piece) << " in " << err.str();
+    }
 }
 
 // Rows that cannot be written are no success.

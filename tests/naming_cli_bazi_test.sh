@@ -17,6 +17,10 @@ print(" ".join(d["pillars"]), "".join(d["elements"]), ",".join(k + str(v) for k,
       d["missing"], d["zodiac"], d["late_zi"])' "$tmp/json")" "己卯 丙子 戊午 壬子 土木火水土火水水 金0,木1,水3,火2,土2 ['金'] 兔 next"
 check "bazi tsv row" "$("$cli" bazi 1988-02-15 23:30 --late-zi same | tail -n 1 | cut -f1-4,11-13)" \
   "$(printf '戊辰\t甲寅\t庚子\t戊子\t五行缺火\t龙\tsame')"
+# As people type them, from the command line too; a date alone leaves the hour pillar null.
+check "bazi in typed forms" "$("$cli" bazi '2000年1月1日' '0点' | tail -n 1 | cut -f1-4)" "$(printf '己卯\t丙子\t戊午\t壬子')"
+check "bazi of a date alone" "$("$cli" bazi 2000/1/1 --format json | python3 -c 'import json, sys; print(json.load(sys.stdin)["pillars"])')" \
+  "['己卯', '丙子', '戊午', None]"
 for bad in "2001-02-29 12:00" "2000-01-01 24:00" "1899-12-31 12:00" "2000-01-01 12:00 --longitude -181"; do
   # shellcheck disable=SC2086
   "$cli" bazi $bad > "$tmp/out" 2> "$tmp/err"
@@ -24,7 +28,7 @@ for bad in "2001-02-29 12:00" "2000-01-01 24:00" "1899-12-31 12:00" "2000-01-01 
   check "bazi $bad: nothing on stdout" "$(wc -c < "$tmp/out")" "0"
   check "bazi $bad: one line on stderr" "$(wc -l < "$tmp/err")" "1"
 done
-"$cli" --help | grep -q 'naming-cli \[--gbk\] bazi DATE TIME'
+"$cli" --help | grep -q 'naming-cli \[--gbk\] bazi DATE \[TIME\]'
 check "the help shows bazi" "$?" "0"
 
 [[ $fail -eq 0 ]] && echo "naming-cli bazi: all checks passed"

@@ -65,9 +65,10 @@ EMSCRIPTEN_KEEPALIVE char* vuvu_choice_input(int text, std::size_t bytes)
     return input.data();
 }
 
-// Searches every name of the choice. Answers {"count": N, "note": "...", "sourced": bool}, or
-// {"field": "...", "message": "..."} when the choice cannot be searched (names' words, the field
-// they are about).
+// Searches every name of the choice. Answers {"count": N, "note": "...", "change": "...", "sourced":
+// bool} (note and change: why none was found, and what would give names), or
+// {"field": "...", "message": "..."} when the choice cannot be searched (the page's words; the
+// field as names' options name it).
 EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
 {
     vuvu::NameChoice choice;
@@ -91,8 +92,9 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
     if (std::optional<vuvu::ChoiceError> error =
             Names().Choose(choice, [](std::size_t found) { vuvu_report_found(static_cast<double>(found)); }))
         return Answer("{\"field\": " + vuvu::JsonString(error->field) +
-                      ", \"message\": " + vuvu::JsonString(error->message) + "}");
+                      ", \"message\": " + vuvu::JsonString(error->words.empty() ? error->message : error->words) + "}");
     return Answer("{\"count\": " + std::to_string(Names().Count()) + ", \"note\": " + vuvu::JsonString(Names().Note()) +
+                  ", \"change\": " + vuvu::JsonString(Names().Change()) +
                   ", \"sourced\": " + (choice.from.empty() ? "false" : "true") + "}");
 }
 

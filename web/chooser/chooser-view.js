@@ -136,6 +136,7 @@ class ChooserView {
       delete this.control(name).dataset.refused;
     }
     this.control("c-choice-info").textContent = "";
+    this.control("c-why").hidden = true;
     // The surname described as the 测名 view describes it, at once: the search may take a while.
     // A compound surname, which that view does not take, is described a character at a time;
     // the search says so if the two are no compound surname.
@@ -187,7 +188,11 @@ class ChooserView {
       this.table.show(this.bridge, 0);
       return;
     }
-    count.textContent = `共 ${answer.count.toLocaleString("en-US")} 个名字` + (answer.note ? `（${answer.note}）` : "");
+    count.textContent = `共 ${answer.count.toLocaleString("en-US")} 个名字`;
+    // None found: which choice leaves none and why, and the one change that gives names.
+    const why = this.control("c-why");
+    why.textContent = answer.count === 0 && answer.note ? answer.note + (answer.change ? "。" + answer.change + "。" : "。") : "";
+    why.hidden = !why.textContent;
     count.dataset.state = "done";
     count.dataset.count = String(answer.count);
     count.dataset.took = String(answer.took);
