@@ -424,9 +424,10 @@ TEST(NamesCommand, SaysWhichChoiceLeavesNoName)
     };
     const Case cases[] = {
         // 思 (9 strokes) second: 外格 is 9 + 1 = 10, 险灾, whatever the first character.
-        {{"孙", "--second", "思"},
+        // 思 first gives 李 (7) 人格 16, 大吉; 孙 (10) 人格 19, no better.
+        {{"李", "--second", "思"},
          {"外格 10 (险灾) is the same for every name", "思 as the first character gives names"}},
-        {{"王", "--second", "思"}, {"外格 10 (险灾)"}},
+        {{"孙", "--second", "思"}, {"外格 10 (险灾) is the same for every name of 孙"}},
         // 李 (7) with 嘉 (14) first: 人格 21 carries 女性寡运.
         {{"李", "--first", "嘉", "--girl"}, {"人格 21 of 李 with 嘉", "女性寡运", "no name passes --girl"}},
         // No grid decides it: the options together leave none, and one of them taken back gives names.
