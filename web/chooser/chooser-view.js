@@ -70,6 +70,13 @@ class ChooserView {
 
   wire() {
     const form = this.root.querySelector("form.chooser");
+    // A phone's calendar writes the date into the field, which reads it as typed.
+    const picker = this.control("c-birth-picker");
+    picker.addEventListener("change", () => {
+      if (!picker.value) return;
+      this.control("c-birth-date").value = picker.value;
+      this.birthChanged();
+    });
     form.addEventListener("submit", (event) => event.preventDefault());
     for (const input of form.querySelectorAll("input[type=text], input:not([type])")) {
       const changed = BIRTH_FIELDS.includes(input.name) ? () => this.birthChanged() : () => this.search();
@@ -106,6 +113,11 @@ class ChooserView {
   }
 
   choice() {
+    // A surname or fixed character pasted past its field's maxlength is cut there, as typing is.
+    for (const name of ["c-surname", "c-fixed"]) {
+      const field = this.control(name);
+      if (field.value.length > CHOICE_MAX_LENGTH) field.value = cappedText(field.value, CHOICE_MAX_LENGTH);
+    }
     const value = (name) => cappedText(this.control(name).value, name === "c-exclude" ? 4 * EXCLUDED_MAX_CHARACTERS : CHOICE_MAX_LENGTH);
     const checked = (name) => this.root.querySelector(`[name="${name}"]:checked`).value;
     const double = checked("c-length") === "double";

@@ -95,10 +95,15 @@ class ShortlistView {
     }
   }
 
+  // The shortlist's print sheet: every name with its grids, as the columns of a comparison, and
+  // the legend of their words; only the sheet is printed.
   print() {
+    const sheet = this.part("s-print-sheet");
+    sheet.replaceChildren(...this.shortlist.entries.map((entry) => this.column(entry)), termLegend());
     document.documentElement.classList.add("printing-shortlist");
     const done = () => {
       document.documentElement.classList.remove("printing-shortlist");
+      sheet.replaceChildren();
       window.removeEventListener("afterprint", done);
     };
     window.addEventListener("afterprint", done);
@@ -111,14 +116,25 @@ class ShortlistView {
     for (const name of Array.from(this.compared)) if (!this.shortlist.has(name)) this.compared.delete(name);
     this.part("s-count").textContent = entries.length ? `（${entries.length}）` : "";
     this.part("s-empty").hidden = entries.length > 0;
-    // The list is drawn anew: the keyboard's focus goes to the same control of the same name, or,
-    // for a name just removed, to the undo, so that it never falls to the page.
+    // Each name keeps its item while it is in the list, so that the keyboard's focus stays where
+    // it is; when the focused name goes, the focus goes to the undo, so that it never falls to
+    // the page.
     const focused = document.activeElement;
     const item = focused && list.contains(focused) ? focused.closest("[data-shortlisted]") : null;
-    const keep = item && { name: item.dataset.shortlisted, part: focused.dataset.part,
-      at: Array.from(list.children).indexOf(item) };
-    const items = entries.map((entry) => this.item(entry));
-    list.replaceChildren(...items);
+    const at = item ? Array.from(list.children).indexOf(item) : -1;
+    this.items = this.items || new Map();
+    const items = entries.map((entry) => {
+      const kept = this.items.get(entry.name);
+      if (kept && kept.entry === entry) {
+        this.refresh(kept.li, entry);
+        return kept.li;
+      }
+      const li = this.item(entry);
+      this.items.set(entry.name, { entry, li });
+      return li;
+    });
+    for (const name of Array.from(this.items.keys())) if (!this.shortlist.has(name)) this.items.delete(name);
+    if (items.length !== list.children.length || items.some((li, i) => list.children[i] !== li)) list.replaceChildren(...items);
     const removed = this.shortlist.removed;
     const undo = this.part("s-undo");
     undo.hidden = !removed;
@@ -127,14 +143,20 @@ class ShortlistView {
     storage.textContent = this.shortlist.saveError;
     storage.hidden = !this.shortlist.saveError;
     this.drawCompare();
-    if (keep) {
-      const same = items.find((li) => li.dataset.shortlisted === keep.name);
-      const target = same ? same.querySelector(`[data-part="${keep.part}"]`)
-        : !undo.hidden ? undo
-        : items[Math.min(keep.at, items.length - 1)] ? items[Math.min(keep.at, items.length - 1)].querySelector('[data-part="name"]')
-        : this.part("s-heading-focus");
-      if (target) target.focus();
+    if (item && !item.isConnected) {
+      const next = items[Math.min(at, items.length - 1)];
+      (!undo.hidden ? undo : next ? next.querySelector('[data-part="name"]') : this.part("s-heading-focus")).focus();
     }
+  }
+
+  // A kept item's controls as the list now is: its compare box (at most four), its note unless
+  // it is being typed in.
+  refresh(li, entry) {
+    const compare = li.querySelector('[data-part="compare"]');
+    compare.checked = this.compared.has(entry.name);
+    compare.disabled = !compare.checked && this.compared.size >= COMPARE_LIMIT;
+    const note = li.querySelector('[data-part="note"]');
+    if (document.activeElement !== note && note.value !== entry.note) note.value = entry.note;
   }
 
   item(entry) {
@@ -142,8 +164,6 @@ class ShortlistView {
     li.dataset.shortlisted = entry.name;
     const compare = document.createElement("input");
     compare.type = "checkbox";
-    compare.checked = this.compared.has(entry.name);
-    compare.disabled = !compare.checked && this.compared.size >= COMPARE_LIMIT;
     compare.setAttribute("aria-label", "并排比较 " + entry.name);
     compare.dataset.part = "compare";
     compare.addEventListener("change", () => {
@@ -193,6 +213,7 @@ class ShortlistView {
     remove.dataset.part = "remove";
     remove.addEventListener("click", () => this.shortlist.remove(entry.name));
     li.append(compare, name, pinyin, meaning, cautions, note, remove, noteInfo);
+    this.refresh(li, entry);
     return li;
   }
 
@@ -200,42 +221,45 @@ class ShortlistView {
     const box = this.part("s-compare");
     const entries = this.shortlist.entries.filter((e) => this.compared.has(e.name));
     box.hidden = entries.length === 0;
-    const columns = entries.map(({ name, note, row }) => {
-      const column = document.createElement("div");
-      column.className = "s-column";
-      const lines = [["姓名", name], ["拼音", (row.pinyin_tones || row.pinyin).join(" ")], ["笔画", row.strokes.join("·")]];
-      for (const [key, label] of GRID_KEYS) {
-        if (row[key] === null) continue;
-        lines.push([label + "格", `${row[key]} ${row[key + "_luck"]}`, LUCK_CLASS[row[key + "_luck"]],
-          row[key + "_tags"].join(" ")]);
+    box.replaceChildren(...entries.map((entry) => this.column(entry)));
+  }
+
+  // One name as a column: its grids with their luck and tags, elements, 劫数, sound, 三才, the
+  // meanings of its characters, its line, cautions and note.
+  column({ name, note, row }) {
+    const column = document.createElement("div");
+    column.className = "s-column";
+    const lines = [["姓名", name], ["拼音", (row.pinyin_tones || row.pinyin).join(" ")], ["笔画", row.strokes.join("·")]];
+    for (const [key, label] of GRID_KEYS) {
+      if (row[key] === null) continue;
+      lines.push([label + "格", `${row[key]} ${row[key + "_luck"]}`, LUCK_CLASS[row[key + "_luck"]],
+        row[key + "_tags"].join(" ")]);
+    }
+    lines.push(["五行", row.elements.join("")], ["劫数", row.calamity]);
+    // Rows kept before the page knew tones and 三才 have neither.
+    if (row.tone_pattern) lines.push(["平仄", soundText(row)], ["三才", `${row.sancai} ${row.sancai_relations.join("，")}`]);
+    for (const { character, meaning, gender } of givenMeanings(row)) {
+      lines.push([character, meaning === null ? "未收寓意" : meaning, null, GENDER_USE[gender]]);
+    }
+    if (row.source_line) lines.push(["出处", sourceTitle(row), null, row.source_line]);
+    if (cautionsOf(row).length) lines.push(["提醒", cautionText(row), "caution"]);
+    lines.push(["备注", note]);
+    for (const [label, value, luck, tags] of lines) {
+      const line = document.createElement("div");
+      const term = document.createElement("span");
+      term.className = "s-term";
+      term.textContent = label;
+      const text = document.createElement("span");
+      text.textContent = value;
+      if (luck) text.className = luck;
+      line.append(term, text);
+      if (tags) {
+        const small = document.createElement("small");
+        small.textContent = tags;
+        line.append(small);
       }
-      lines.push(["五行", row.elements.join("")], ["劫数", row.calamity]);
-      // Rows kept before the page knew tones and 三才 have neither.
-      if (row.tone_pattern) lines.push(["平仄", soundText(row)], ["三才", `${row.sancai} ${row.sancai_relations.join("，")}`]);
-      for (const { character, meaning, gender } of givenMeanings(row)) {
-        lines.push([character, meaning === null ? "未收寓意" : meaning, null, GENDER_USE[gender]]);
-      }
-      if (row.source_line) lines.push(["出处", sourceTitle(row), null, row.source_line]);
-      if (cautionsOf(row).length) lines.push(["提醒", cautionText(row), "caution"]);
-      lines.push(["备注", note]);
-      for (const [label, value, luck, tags] of lines) {
-        const line = document.createElement("div");
-        const term = document.createElement("span");
-        term.className = "s-term";
-        term.textContent = label;
-        const text = document.createElement("span");
-        text.textContent = value;
-        if (luck) text.className = luck;
-        line.append(term, text);
-        if (tags) {
-          const small = document.createElement("small");
-          small.textContent = tags;
-          line.append(small);
-        }
-        column.append(line);
-      }
-      return column;
-    });
-    box.replaceChildren(...columns);
+      column.append(line);
+    }
+    return column;
   }
 }

@@ -68,7 +68,11 @@
   form.addEventListener("submit", (event) => {
     event.preventDefault();
     show(engine.query());
+    // The print sheet's heading: the name the report is of.
+    const name = control("surname").value + control("given1").value + (control("double").checked ? control("given2").value : "");
+    control("judge-print-name").textContent = `${name} 五格分析`;
   });
+  control("help").addEventListener("click", () => { control("judge-print-name").textContent = "帮助"; }, true);
   control("help").addEventListener("click", () => {
     show(engine.help());
   });

@@ -30,3 +30,11 @@ add_test(NAME web_share_and_install
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/share_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
           ${PROJECT_VERSION} ${VUVU_WEB_TESTS}/web ${CMAKE_BINARY_DIR}/screenshots)
 set_tests_properties(web_share_and_install PROPERTIES TIMEOUT 900)
+
+# What a family trusts the page with: storage refused or full, imports, huge input, refusals in
+# Chinese, why no name, birth input as typed, the keyboard, axe-core (tools/axe-check, the
+# axe-check set of tools/install-deps), the legend, the columns, the print sheets.
+add_test(NAME web_page_trust
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/trust_test.py $<TARGET_FILE:naming-cli>
+          ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${PROJECT_SOURCE_DIR})
+set_tests_properties(web_page_trust PROPERTIES TIMEOUT 900)

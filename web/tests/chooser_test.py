@@ -313,7 +313,8 @@ class ChooserPage(unittest.TestCase):
             (("2001-02-29", "12:00"), "date", "没有 2001-02-29 这一天（2001 年 2 月只有 28 天）"),
             (("1899-12-31", "12:00"), "date", "只能排 1900 年到 2100 年出生的八字"),
             (("2000-01-01", "24:00"), "time", "没有 24:00 这一时刻：一天从 00:00 到 23:59"),
-            (("2000-01-01", ""), "time", "时间请写成 08:30 这样：时:分，24 小时制"),
+            (("2000-01-01", "八点"), "time", "时间请写成 08:30、0830 或 8点30 这样：时、分，24 小时制；不知道时辰就空着"),
+            (("2024-03-05", ""), "time", "这一天 10:23 交节，年柱、月柱要看出生在这之前还是之后：请填出生时间"),
             (("2000-01-01", "08:00", "200"), "longitude", "经度在 -180 到 180 度之间"),
         ]
         for birth, field, message in cases:
@@ -335,16 +336,21 @@ class ChooserPage(unittest.TestCase):
         self.assertFalse(self.control("c-chart").is_displayed())
 
     def test_refusals_are_shown_beside_their_field(self):
-        self.choose({"surname": "龍"})
-        self.assertEqual(self.control("c-surname-info").text,
-                         names_refusal(["龍"]).removeprefix("naming-cli: names: surname: "))
-        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"), [])
-        self.choose({"surname": "孙", "fixed": "龍"})
-        self.assertEqual(self.control("c-fixed-info").text,
-                         names_refusal(["孙", "--first", "龍"]).removeprefix("naming-cli: names: --first: "))
-        self.choose({"surname": "孙", "fixed": "行", "exclude": "行"})
-        self.assertEqual(self.control("c-choice-info").text,
-                         names_refusal(["孙", "--first", "行", "--exclude", "行"]).removeprefix("naming-cli: names: "))
+        # Beside the field names refuses (names' own words are English, for scripts), in the
+        # page's words.
+        cases = [
+            ({"surname": "龍"}, "c-surname-info", "「龍」这个字不在字典中，请为姓换一个字", ["龍"]),
+            ({"surname": "孙", "fixed": "龍"}, "c-fixed-info", "「龍」这个字不在字典中，请为固定字换一个字", ["孙", "--first", "龍"]),
+            ({"surname": "孙", "fixed": "行", "exclude": "行"}, "c-choice-info", "「行」既是固定字，又在不用的字里：请删去一处",
+             ["孙", "--first", "行", "--exclude", "行"]),
+        ]
+        for settings, where, words, args in cases:
+            with self.subTest(settings=settings):
+                names_refusal(args)  # names refuses it too
+                self.choose(settings)
+                self.assertEqual(self.control(where).text, words)
+                self.assertEqual(self.control("c-count").text, "无法查找")
+                self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"), [])
 
     def test_a_chosen_name_has_the_judge_views_analysis_and_drawing(self):
         for settings in ({"surname": "孙"}, {"surname": "孙", "length": "single"}):

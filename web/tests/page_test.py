@@ -150,10 +150,11 @@ def act(driver, action, by_keyboard):
         raise ValueError(action)
 
 
-def run_lists(driver, url, cli, lists):
+def run_lists(driver, url, cli, lists, as_held=lambda action: action):
+    """as_held(action): the action as the form receives it, when the page cuts its text."""
     for number, actions in enumerate(lists):
         open_page(driver, url)
-        forms = cli_forms(cli, actions)
+        forms = cli_forms(cli, [as_held(action) for action in actions])
         steps = [("the opening form", forms[0])] + list(zip(actions, forms[1:]))
         for i, (action, want) in enumerate(steps):
             if i > 0:
@@ -198,8 +199,10 @@ def main():
         driver.execute_cdp_cmd("Network.emulateNetworkConditions",
                                {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         run_lists(driver, single, cli, lists)
-        # A megabyte pasted into the surname field.
-        run_lists(driver, single, cli, [["type surname " + "孙" * (1 << 19), "query"]])
+        # A megabyte pasted into the surname field: the field takes its first 20 characters (its
+        # maxlength), which the form finds too long as it would the megabyte.
+        run_lists(driver, single, cli, [["type surname " + "孙" * (1 << 19), "query"]],
+                  as_held=lambda action: action[:len("type surname ") + 20] if action.startswith("type ") else action)
         check(requests_made(driver) == [], f"the single file made requests: {requests_made(driver)}")
         errors = severe_logs(driver)
         check(errors == [], f"the single file logged errors: {errors}")
