@@ -1,6 +1,9 @@
 #include "ChosenName.h"
 
+#include <algorithm>
+
 #include <sstream>
+#include <vector>
 
 #include "GbkText.h"
 #include "GridDrawing.h"
@@ -55,6 +58,39 @@ std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& ind
                               : DrawGrids(name->surname[0]->strokes, name->given[0]->strokes, given2, doubleName);
     const std::string report = name->Compound() ? "null" : JsonString(GbkToUtf8(AnalysisReport(*name)));
     return "{\"row\": " + row + ", \"drawing\": " + GridDrawingJson(drawing) + ", \"report\": " + report + "}";
+}
+
+std::string NameRowsJson(std::string_view namesUtf8, const CharacterIndex& index)
+{
+    // One writer for every row: it writes each surname's pieces once. Its JSON has one row a
+    // line between "[" and "]".
+    std::vector<bool> whole;
+    std::ostringstream out;
+    NameRowWriter writer(out, RowFormat::Json, false);
+    for (std::size_t at = 0; at <= namesUtf8.size();) {
+        std::size_t end = std::min(namesUtf8.find('\n', at), namesUtf8.size());
+        std::optional<FullName> name = WholeName(namesUtf8.substr(at, end - at), index);
+        whole.push_back(name.has_value());
+        if (name)
+            writer.Write(*name);
+        at = end + 1;
+    }
+    writer.Finish();
+    const std::string text = out.str();
+    std::string rows = "[";
+    std::size_t line = text.find('{');
+    for (bool isName : whole) {
+        std::string row = "null";
+        if (isName) {
+            std::size_t end = text.find('\n', line);
+            row = text.substr(line, end - line);
+            if (!row.empty() && row.back() == ',')
+                row.pop_back();
+            line = end + 1;
+        }
+        rows += (rows.size() > 1 ? ", " : "") + row;
+    }
+    return rows + "]";
 }
 
 } // namespace vuvu

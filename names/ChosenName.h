@@ -27,4 +27,8 @@ std::string JudgedRow(const FullName& name);
 // for a compound surname, which the form does not hold}, or {} when it is not a whole name.
 std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index);
 
+// The judged row of each line of `namesUtf8` (one name a line) as a JSON array, null for a line
+// that is no whole name: what a shortlist needs of many names, without their reports.
+std::string NameRowsJson(std::string_view namesUtf8, const CharacterIndex& index);
+
 } // namespace vuvu

@@ -100,6 +100,17 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
              std::string& words)
 {
     GivenCharacters text = SplitCharacters(utf8);
+    // The page names a character that is no Chinese one before the length (「Smith」 is no 汉字).
+    std::string notChinese;
+    bool latin = text.error.empty();
+    for (std::size_t i = 0; text.error.empty() && i < text.gbk.size(); ++i) {
+        latin = latin && text.gbk[i].size() == 1;
+        if (text.gbk[i].size() != 2 && notChinese.empty())
+            notChinese = CharacterWords(text, i, "姓", index);
+    }
+    // A word typed without the input method, shown whole.
+    if (latin && !notChinese.empty())
+        notChinese = Shown(utf8) + Words("不是汉字，请为姓填汉字（要用中文输入法）");
     if (text.error.empty() && text.gbk.size() == 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1])) {
         query.surname = LookUp(index, text, 0, error);
         query.surname2 = query.surname ? LookUp(index, text, 1, error) : nullptr;
@@ -109,12 +120,15 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
     }
     if (text.error.empty() && text.gbk.size() == 2) {
         error = Quoted(utf8) + " is neither one character nor a compound surname";
-        words = Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("不是复姓");
+        words = !notChinese.empty()
+                    ? notChinese
+                    : Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("不是复姓");
         return false;
     }
     if (text.error.empty() && text.gbk.size() > 2) {
         error = Quoted(utf8) + " is not one character";
-        words = Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("太长了");
+        words = !notChinese.empty() ? notChinese
+                                    : Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("太长了");
         return false;
     }
     return (query.surname = OneCharacter(index, utf8, error, words, "姓")) != nullptr;

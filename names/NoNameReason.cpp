@@ -126,7 +126,16 @@ NoNameReason WhyNoName(const NameChoice& choice, const CharacterIndex& index)
         } else {
             continue;
         }
-        // The one change: the fixed character in the other place, else the girl's rule dropped.
+        // The one change: for the girl's rule, to drop it; else the fixed character in the other place.
+        NameChoice any = choice;
+        any.girl = false;
+        if (!judged || IsUsableNumber(g.number)) {
+            if (GivesNames(any, index)) {
+                reason.text += "; without --girl there are names";
+                reason.change = Words("性别选“不限”就有名字");
+            }
+            return reason;
+        }
         if (fixed && choice.doubleName) {
             NameChoice moved = choice;
             std::swap(moved.first, moved.second);
@@ -138,8 +147,6 @@ NoNameReason WhyNoName(const NameChoice& choice, const CharacterIndex& index)
                 return reason;
             }
         }
-        NameChoice any = choice;
-        any.girl = false;
         if (q.girl && GivesNames(any, index)) {
             reason.text += "; without --girl there are names";
             reason.change = Words("性别选“不限”就有名字");

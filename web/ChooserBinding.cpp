@@ -117,6 +117,13 @@ EMSCRIPTEN_KEEPALIVE int vuvu_name_details()
     return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn()));
 }
 
+// The judged rows of the names in the surname text, one a line: a JSON array, null for a line
+// that is no whole name (a shortlist's names, checked at once without their reports).
+EMSCRIPTEN_KEEPALIVE int vuvu_name_rows()
+{
+    return Answer(vuvu::NameRowsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn()));
+}
+
 // The characters that a search leaves out unless it asks for all words, as one JSON string.
 EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
 {

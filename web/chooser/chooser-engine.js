@@ -97,6 +97,13 @@ class ChooserEngine {
     return JSON.parse(this.answer());
   }
 
+  // The judged rows of many names at once, in their order: null for one that is no whole name.
+  rows(names) {
+    this.put(0, names.map((name) => name.replace(/\n/g, " ")).join("\n"));
+    this.module._vuvu_name_rows();
+    return JSON.parse(this.answer());
+  }
+
   // {row, drawing, report} of a whole name, or null when it is not one; report is null for a
   // compound surname, which the 测名 form does not hold.
   details(name) {

@@ -9,11 +9,12 @@ const REFUSAL_FIELD = { "surname": "c-surname-info", "--first": "c-fixed-info", 
   "--exclude": "c-exclude-info", "--element": "c-elements-info", "--from": "c-from-info" };
 // The fields of the birth time: they tick the elements, and the search follows from that.
 const BIRTH_FIELDS = ["c-birth-date", "c-birth-time", "c-longitude", "c-late-zi"];
-// The most characters a field hands the engine: a surname or a fixed character past this is
-// refused all the same, and 不用的字 past its limit is refused here, at once, not after a search
-// of a pasted megabyte.
+// The most characters a field holds (its maxlength, and the cut of a text set past it): a surname
+// or a fixed character past this is refused all the same, and 不用的字 past its limit is refused
+// here, at once, not after a search of a pasted megabyte.
 const CHOICE_MAX_LENGTH = 20;
 const EXCLUDED_MAX_CHARACTERS = 200;
+const BIRTH_MAX_LENGTH = 40;
 
 // The text of a field cut to `most` UTF-16 units, a character never split.
 function cappedText(text, most) {
@@ -29,7 +30,7 @@ class ChooserView {
     this.bridge = bridge;
     this.control = (name) => root.querySelector(`[name="${name}"]`);
     // Where the browser refuses its storage the shortlist lives in memory, and says so.
-    this.shortlist = new Shortlist(pageStorage(), (name) => { const d = details.details(name); return d && d.row; });
+    this.shortlist = new Shortlist(pageStorage(), (names) => details.rows(names));
     this.table = new NameTable(this.control("c-table"), {
       onChoose: (row, how) => this.choose(row.name, row, how),
       onStar: (row) => this.toggleStar(row),
@@ -93,7 +94,11 @@ class ChooserView {
   // it lacks (all five when it lacks none) and searches again. What cannot be read is said
   // beside its field, and the elements stay as they were.
   birthChanged() {
-    const value = (name) => this.control(name).value.trim();
+    const value = (name) => {
+      const field = this.control(name);
+      if (field.value.length > BIRTH_MAX_LENGTH) field.value = cappedText(field.value, BIRTH_MAX_LENGTH);
+      return field.value.trim();
+    };
     const info = this.control("c-birth-info");
     const box = this.control("c-chart");
     const birth = { date: value("c-birth-date"), time: value("c-birth-time"), longitude: value("c-longitude"),
@@ -114,11 +119,11 @@ class ChooserView {
 
   choice() {
     // A surname or fixed character pasted past its field's maxlength is cut there, as typing is.
-    for (const name of ["c-surname", "c-fixed"]) {
+    for (const [name, most] of [["c-surname", CHOICE_MAX_LENGTH], ["c-fixed", CHOICE_MAX_LENGTH], ["c-exclude", 2 * EXCLUDED_MAX_CHARACTERS]]) {
       const field = this.control(name);
-      if (field.value.length > CHOICE_MAX_LENGTH) field.value = cappedText(field.value, CHOICE_MAX_LENGTH);
+      if (field.value.length > most) field.value = cappedText(field.value, most);
     }
-    const value = (name) => cappedText(this.control(name).value, name === "c-exclude" ? 4 * EXCLUDED_MAX_CHARACTERS : CHOICE_MAX_LENGTH);
+    const value = (name) => this.control(name).value;
     const checked = (name) => this.root.querySelector(`[name="${name}"]:checked`).value;
     const double = checked("c-length") === "double";
     this.control("c-fixed").disabled = !double;
@@ -166,8 +171,7 @@ class ChooserView {
     }
     // 不用的字 past its limit: refused at once (blanks and commas between the characters are free).
     const excluded = this.control("c-exclude").value;
-    if (excluded.length > 4 * EXCLUDED_MAX_CHARACTERS ||
-        Array.from(excluded.replace(/[\s,，、]/g, "")).length > EXCLUDED_MAX_CHARACTERS) {
+    if (Array.from(excluded.replace(/[\s,，、]/g, "")).length > EXCLUDED_MAX_CHARACTERS) {
       this.bridge.stop(); // the search before, if it still runs, is no longer wanted
       this.found({ field: "--exclude", message: `不用的字最多填 ${EXCLUDED_MAX_CHARACTERS} 个，请删去一些` });
       return;

@@ -3,6 +3,10 @@
 "use strict";
 
 const COMPARE_LIMIT = 4;
+// Names checked by the engine at a time during an import, and items drawn at a time: the page
+// draws its frames between slices.
+const IMPORT_SLICE = 200;
+const DRAW_SLICE = 50;
 
 class ShortlistView {
   constructor(root, shortlist, onChoose) {
@@ -63,13 +67,12 @@ class ShortlistView {
         return;
       }
       const entries = [], skipped = [];
-      let slice = performance.now();
-      for (const [i, item] of items.entries()) {
-        this.shortlist.check(item, entries, skipped);
-        if (performance.now() - slice > 8) {
-          say(`正在导入… 已核对 ${(i + 1).toLocaleString("en-US")} / ${items.length.toLocaleString("en-US")} 个名字`);
+      for (let at = 0; at < items.length; at += IMPORT_SLICE) {
+        this.shortlist.check(items.slice(at, at + IMPORT_SLICE), entries, skipped);
+        if (at + IMPORT_SLICE < items.length) {
+          const checked = Math.min(items.length, at + IMPORT_SLICE);
+          say(`正在导入… 已核对 ${checked.toLocaleString("en-US")} / ${items.length.toLocaleString("en-US")} 个名字`);
           await new Promise((resolve) => setTimeout(resolve, 0));
-          slice = performance.now();
         }
       }
       if (skipped.length) {
@@ -123,18 +126,31 @@ class ShortlistView {
     const item = focused && list.contains(focused) ? focused.closest("[data-shortlisted]") : null;
     const at = item ? Array.from(list.children).indexOf(item) : -1;
     this.items = this.items || new Map();
-    const items = entries.map((entry) => {
+    // New items a slice at a time (an import may bring thousands): the rest in the next task.
+    let made = 0;
+    const items = [];
+    for (const entry of entries) {
       const kept = this.items.get(entry.name);
       if (kept && kept.entry === entry) {
         this.refresh(kept.li, entry);
-        return kept.li;
+        items.push(kept.li);
+      } else if (made < DRAW_SLICE) {
+        const li = this.item(entry);
+        this.items.set(entry.name, { entry, li });
+        items.push(li);
+        ++made;
       }
-      const li = this.item(entry);
-      this.items.set(entry.name, { entry, li });
-      return li;
-    });
+    }
+    if (items.length < entries.length && !this.drawLater) {
+      this.drawLater = setTimeout(() => { this.drawLater = null; this.draw(); }, 0);
+    }
     for (const name of Array.from(this.items.keys())) if (!this.shortlist.has(name)) this.items.delete(name);
-    if (items.length !== list.children.length || items.some((li, i) => list.children[i] !== li)) list.replaceChildren(...items);
+    // Items added at the end are appended; any other change puts the list in order anew.
+    const children = list.children;
+    let same = 0;
+    while (same < items.length && same < children.length && children[same] === items[same]) ++same;
+    if (same === children.length) list.append(...items.slice(same));
+    else if (same < items.length || children.length !== items.length) list.replaceChildren(...items);
     const removed = this.shortlist.removed;
     const undo = this.part("s-undo");
     undo.hidden = !removed;
@@ -152,10 +168,10 @@ class ShortlistView {
   // A kept item's controls as the list now is: its compare box (at most four), its note unless
   // it is being typed in.
   refresh(li, entry) {
-    const compare = li.querySelector('[data-part="compare"]');
-    compare.checked = this.compared.has(entry.name);
-    compare.disabled = !compare.checked && this.compared.size >= COMPARE_LIMIT;
-    const note = li.querySelector('[data-part="note"]');
+    const { compare, note } = li.parts;
+    const checked = this.compared.has(entry.name), disabled = !checked && this.compared.size >= COMPARE_LIMIT;
+    if (compare.checked !== checked) compare.checked = checked;
+    if (compare.disabled !== disabled) compare.disabled = disabled;
     if (document.activeElement !== note && note.value !== entry.note) note.value = entry.note;
   }
 
@@ -213,6 +229,7 @@ class ShortlistView {
     remove.dataset.part = "remove";
     remove.addEventListener("click", () => this.shortlist.remove(entry.name));
     li.append(compare, name, pinyin, meaning, cautions, note, remove, noteInfo);
+    li.parts = { compare, note };
     this.refresh(li, entry);
     return li;
   }

@@ -31,10 +31,10 @@ const NOT_KEPT = "浏览器不许本页存储数据：收藏只在本页开着�
 
 class Shortlist {
   // storage: the browser's storage, or null when it is refused (the list then lives in memory);
-  // rowOf(name): the engine's row of a whole name, or null when it is none.
-  constructor(storage, rowOf) {
+  // rowsOf(names): the engine's rows of whole names, null for each that is none.
+  constructor(storage, rowsOf) {
     this.storage = storage;
-    this.rowOf = rowOf;
+    this.rowsOf = rowsOf;
     this.entries = []; // {name, note, row}
     this.removed = null; // {entry, at}: what one undo brings back
     this.listeners = [];
@@ -81,24 +81,40 @@ class Shortlist {
   // The entries of a list that name a whole name, once each, their rows from the engine.
   valid(list) {
     const entries = [], skipped = [];
-    for (const item of list) this.check(item, entries, skipped);
+    this.check(list, entries, skipped);
     return { entries, skipped };
   }
 
-  // One item of a list: its entry joins `entries` (once), or its name `skipped`.
-  check(item, entries, skipped) {
-    const name = item && typeof item.name === "string" ? item.name.trim().slice(0, 8) : "";
-    const row = name ? this.rowOf(name) : null;
-    if (!row) {
-      skipped.push(name || "（没有名字的一项）");
-    } else if (!entries.some((e) => e.name === row.name)) {
-      const note = item && typeof item.note === "string" ? item.note.slice(0, NOTE_MAX_LENGTH) : "";
-      entries.push({ name: row.name, note, row });
-    }
+  // Items of a list, their rows asked of the engine at once: each one's entry joins `entries`
+  // (once), or its name `skipped`.
+  check(items, entries, skipped) {
+    const nameOf = (item) => (item && typeof item.name === "string" ? item.name.trim().slice(0, 8) : "");
+    const rows = this.rowsOf(items.map(nameOf));
+    const seen = new Set(entries.map((e) => e.name));
+    items.forEach((item, i) => {
+      const row = rows[i];
+      if (!row) {
+        skipped.push(nameOf(item) || "（没有名字的一项）");
+      } else if (!seen.has(row.name)) {
+        seen.add(row.name);
+        const note = item && typeof item.note === "string" ? item.note.slice(0, NOTE_MAX_LENGTH) : "";
+        entries.push({ name: row.name, note, row });
+      }
+    });
   }
 
-  has(name) { return this.entries.some((e) => e.name === name); }
-  entry(name) { return this.entries.find((e) => e.name === name); }
+  // By name, kept with the entries: a list of thousands is looked up at every row drawn.
+  has(name) { return this.byName().has(name); }
+  entry(name) { return this.byName().get(name); }
+  byName() {
+    if (!this.names || this.namesOf !== this.entries || this.namesCount !== this.entries.length || this.namesStale) {
+      this.names = new Map(this.entries.map((e) => [e.name, e]));
+      this.namesOf = this.entries;
+      this.namesCount = this.entries.length;
+      this.namesStale = false;
+    }
+    return this.names;
+  }
 
   add(row, note = "") {
     if (this.has(row.name)) return;
@@ -108,6 +124,7 @@ class Shortlist {
       return;
     }
     this.entries.push({ name: row.name, note, row });
+    this.namesStale = true;
     this.changed();
   }
 
@@ -123,6 +140,7 @@ class Shortlist {
     if (at < 0) return;
     this.removed = { entry: this.entries[at], at };
     this.entries.splice(at, 1);
+    this.namesStale = true;
     this.changed();
   }
 
@@ -131,6 +149,7 @@ class Shortlist {
     const { entry, at } = this.removed;
     this.removed = null;
     if (!this.has(entry.name)) this.entries.splice(Math.min(at, this.entries.length), 0, entry);
+    this.namesStale = true;
     this.changed();
   }
 
@@ -163,17 +182,22 @@ class Shortlist {
   addAll(entries) {
     const before = this.entries.slice();
     let added = 0;
+    const names = new Set(before.map((e) => e.name));
     for (const entry of entries) {
-      if (this.has(entry.name)) continue;
+      if (names.has(entry.name)) continue;
+      names.add(entry.name);
       this.entries.push(entry);
       ++added;
     }
+    this.namesStale = true;
     if (this.entries.length > SHORTLIST_MAX_NAMES) {
       this.entries = before;
+      this.namesStale = true;
       return { added: 0, saved: false, tooMany: true };
     }
     if (this.storage && !this.save()) {
       this.entries = before;
+      this.namesStale = true;
       for (const listener of this.listeners) listener();
       return { added: 0, saved: false };
     }

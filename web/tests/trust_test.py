@@ -431,7 +431,7 @@ class TrustPage(unittest.TestCase, Page):
             script = f.read()
         self.star_first(2)
         self.driver.find_elements(By.CSS_SELECTOR, ".table-row[data-name]")[0].click()
-        self.driver.find_element(By.CSS_SELECTOR, '[data-part="compare"]').click()
+        self.driver.find_element(By.CSS_SELECTOR, '.s-list input[type="checkbox"]').click()
         self.type_into("c-birth-date", "2000-01-01")
         self.wait_found()
         for width in (1280, 390):

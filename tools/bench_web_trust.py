@@ -1,0 +1,140 @@
+#!/usr/bin/python3
+"""The page's worst action: how long the page stops answering for the heaviest things a user can
+do to it, in headless Chromium on the single-file page from file://, printed as naming-bench
+prints its targets: `target NAME MEASURED LIMIT ok|FAIL`, after one `action NAME MS` line each.
+  bench_web_trust.py PAGE_HTML   (tools/bench-web runs it after the other two)
+
+Each action is timed from its event to the next frame painted after it (what the page does in
+the event's handler, then its style and layout), and the longest task of the main thread while
+it goes on counts too (the Long Tasks API reports each over 50 ms): an import checked a slice at
+a time ends long after it began, but never stops the page for long. The figure of an action is
+the median of its runs; the target is the worst action's. VUVU_BENCH_RUNS sets the runs (5).
+"""
+import json
+import os
+import statistics
+import sys
+import tempfile
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.support.ui import WebDriverWait
+
+RUNS = int(os.environ.get("VUVU_BENCH_RUNS", "5"))
+LIMIT_MS = 100
+
+# Runs `action` (a function body given `done`), timing from its start to the frame after it; and
+# the longest task while it runs until `finished()` holds.
+# (The action is written into the script: the page's policy allows no eval.)
+MEASURE = """
+const done = arguments[arguments.length - 1];
+const prepared = (ACTION);
+const finished = (FINISHED);
+let longest = 0;
+const observer = new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+});
+// Two frames after the action is prepared (a field focused and scrolled to, as the user had it).
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+  observer.observe({type: "longtask"});
+  const started = performance.now();
+  prepared.run();
+  requestAnimationFrame(() => setTimeout(() => {
+    const frame = performance.now() - started;
+    const check = () => {
+      if (!finished()) return setTimeout(check, 20);
+      // The observer hears of a task once it has ended.
+      setTimeout(() => { observer.disconnect(); done([frame, longest]); }, 100);
+    };
+    check();
+  }, 0));
+}, 0)));
+"""
+
+# A paste as the browser does it (the editing command a paste runs: beforeinput, the field's
+# maxlength, input), of 16 MB of a character made before the clock starts.
+PASTE = """{text: 'TEXT'.repeat(16 << 20), field: (() => {
+          const f = document.querySelector('FIELD'); f.focus(); f.select(); return f; })(),
+        run() { document.execCommand('insertText', false, this.text); }}"""
+
+# Each action: a JavaScript object with run(), made beforehand (the text to paste is made before
+# the clock starts), and what says it is over.
+ACTIONS = [
+    ("paste_16mb_judge_surname",
+     PASTE.replace("TEXT", "孙").replace("FIELD", "[name=surname]"),
+     "() => document.querySelector('[name=\"surname-info\"]').value === '长度异常'", "#"),
+    ("paste_16mb_chooser_surname",
+     PASTE.replace("TEXT", "孙").replace("FIELD", "[name=c-surname]"),
+     "() => document.querySelector('[name=\"c-count\"]').dataset.state === 'refused'", "#choose"),
+    ("paste_16mb_birth_date",
+     PASTE.replace("TEXT", "2").replace("FIELD", "[name=c-birth-date]"),
+     "() => document.querySelector('[name=\"c-birth-info\"]').textContent !== ''", "#choose"),
+    ("paste_16mb_excluded",
+     PASTE.replace("TEXT", "一").replace("FIELD", "[name=c-exclude]"),
+     "() => document.querySelector('[name=\"c-count\"]').dataset.state === 'refused'", "#choose"),
+    ("import_16mb_file",
+     """{file: new File(['{' + ' '.repeat(16 << 20) + '}'], 'big.json'), run() {
+          window.vuvuviveChooser.shortlistView.import(this.file); }}""",
+     "() => document.querySelector('[name=\"s-message\"]').textContent.startsWith('没有导入')", "#choose"),
+    ("import_10000_names",
+     """{file: new File([window.benchShortlist], 'names.json'), run() {
+          window.vuvuviveChooser.shortlistView.import(this.file); }}""",
+     "() => document.querySelector('[name=\"s-message\"]').textContent.startsWith('已导入')", "#choose"),
+    ("paste_16mb_note",
+     PASTE.replace("TEXT", "好").replace("FIELD", ".s-note"),
+     "() => document.querySelector('.s-note').value.length === 200", "#choose"),
+]
+
+
+def main():
+    options = webdriver.ChromeOptions()
+    options.binary_location = "/usr/bin/chromium"
+    for argument in ("--headless=new", "--disable-dev-shm-usage", "--window-size=1280,1000") + (
+            ("--no-sandbox",) if os.geteuid() == 0 else ()):
+        options.add_argument(argument)
+    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver.set_script_timeout(300)
+    url = "file://" + os.path.abspath(sys.argv[1])
+    figures = {}
+    try:
+        wait = WebDriverWait(driver, 120, poll_frequency=0.01)
+        for name, action, finished, address in ACTIONS:
+            runs = []
+            for _ in range(RUNS):
+                driver.get("about:blank")
+                driver.get(url + address)
+                wait.until(lambda d: d.execute_script(
+                    "const v = document.getElementById('view-choose'); return !!v && v.dataset.ready === 'true'"
+                    " && document.querySelector('[name=\"c-count\"]').dataset.state === 'done'"))
+                driver.execute_script("localStorage.clear()")
+                if name == "import_10000_names":
+                    # Ten thousand names of the whole dictionary, the most an import takes.
+                    driver.execute_async_script(
+                        "const done = arguments[0]; const b = window.vuvuviveChooser.bridge;"
+                        "const pages = Array.from({length: 100}, (_, p) => p);"
+                        "document.querySelector('[name=\"c-chars\"][value=\"all\"]').click();"
+                        "const ready = () => document.querySelector('[name=\"c-count\"]').dataset.state === 'done'"
+                        "  ? Promise.all(pages.map((p) => b.page(p))).then((rows) => {"
+                        "      window.benchShortlist = JSON.stringify({format: 'vuvuvive-shortlist', version: 1,"
+                        "        names: rows.flat().map((r) => ({name: r.name, note: ''}))}); done(); })"
+                        "  : setTimeout(ready, 20);"
+                        "setTimeout(ready, 50);")
+                if name == "paste_16mb_note":
+                    # A kept name with its note, and the page quiet again.
+                    driver.execute_async_script("document.querySelector('[data-star]').click();"
+                                                "setTimeout(arguments[0], 500)")
+                runs.append(driver.execute_async_script(MEASURE.replace("ACTION", action).replace("FINISHED", finished)))
+            frame = statistics.median(r[0] for r in runs)
+            longest = statistics.median(r[1] for r in runs)
+            figures[name] = max(frame, longest)
+            print(f"action {name} {figures[name]:.3g} (to the next frame {frame:.3g} ms, longest task {longest:.3g} ms)", flush=True)
+    finally:
+        driver.quit()
+    worst = max(figures, key=figures.get)
+    ok = figures[worst] <= LIMIT_MS
+    print(f"target web_worst_action_ms {figures[worst]:.3g} <={LIMIT_MS} {'ok' if ok else 'FAIL'} ({worst})")
+    return 0 if ok else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
