@@ -77,6 +77,7 @@ const TakenBack kTakenBack[] = {
     {"--sancai", "去掉“三才不要相克”", [](NameChoice& c) { c.sancai = false; }},
     {"--from", "出处不限", [](NameChoice& c) { c.from.clear(); }},
     {"--girl", "性别选“不限”", [](NameChoice& c) { c.girl = false; }},
+    {"--boy", "性别选“不限”", [](NameChoice& c) { c.boy = false; }},
     {"--chars common", "用全部字典用字", [](NameChoice& c) { c.commonOnly = false; }},
 };
 
@@ -87,7 +88,7 @@ bool Taken(const NameChoice& c, const TakenBack& t)
     t.undo(back);
     return back.elements != c.elements || back.excluded != c.excluded || back.variedTones != c.variedTones ||
            back.endTone != c.endTone || back.sancai != c.sancai || back.from != c.from || back.girl != c.girl ||
-           back.commonOnly != c.commonOnly;
+           back.boy != c.boy || back.commonOnly != c.commonOnly;
 }
 
 } // namespace

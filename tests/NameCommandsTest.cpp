@@ -431,7 +431,7 @@ TEST(NamesCommand, SaysWhichChoiceLeavesNoName)
         // 李 (7) with 嘉 (14) first: 人格 21 carries 女性寡运.
         {{"李", "--first", "嘉", "--girl"}, {"人格 21 of 李 with 嘉", "女性寡运", "no name passes --girl"}},
         // No grid decides it: the options together leave none, and one of them taken back gives names.
-        {{"孙", "--from", "论语", "--first", "行", "--element", "木", "--sancai", "--end-oblique", "--varied-tones"},
+        {{"孙", "--from", "论语", "--first", "行", "--element", "水", "--sancai", "--end-oblique", "--varied-tones"},
          {"no name meets every option together; without --sancai there are names"}},
     };
     for (const Case& c : cases) {
