@@ -472,10 +472,10 @@ class TrustPage(unittest.TestCase, Page):
         self.assertIn("险灾", terms('[name="judge-drawing"]'))
 
     def test_a_boys_analysis_leaves_out_what_concerns_women_only(self):
-        name = names(["孙"], 1)[0]["name"]
+        name = names(["孙", "--boy"], 1)[0]["name"]
         self.pick("c-sex", "boy")
         self.wait_found()
-        self.driver.find_element(By.CSS_SELECTOR, f'.table-row[data-name="{name}"]').click()
+        self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, f'.table-row[data-name="{name}"]'))[0].click()
         report = self.control("c-report").get_attribute("value")
         self.assertNotIn("妇女德行优良运", report)
         self.assertNotIn("女性寡运", report)
@@ -487,7 +487,7 @@ class TrustPage(unittest.TestCase, Page):
         self.control("view-choose").click()
         self.pick("c-sex", "any")
         self.wait_found()
-        self.driver.find_element(By.CSS_SELECTOR, f'.table-row[data-name="{name}"]').click()
+        self.driver.execute_script("window.vuvuviveChooser.choose(arguments[0])", name)
         self.assertIn("妇女德行优良运", self.control("c-report").get_attribute("value"))
         self.assertFalse(self.control("c-boy-note").is_displayed())
 
