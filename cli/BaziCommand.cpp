@@ -100,7 +100,8 @@ bool ParseOptions(const std::vector<std::string>& args, BaziOptions& o, std::ost
     o.birth = *birth;
     if (!o.hourKnown)
         if (std::string jie = DayOfJie(o.birth, o.chart); !jie.empty())
-            return Fail(err, "the month pillar changes at " + jie + " on that day (a solar term): give the time of birth");
+            return Fail(err,
+                        "the month pillar changes at " + jie + " on that day (a solar term): give the time of birth");
     return true;
 }
 
