@@ -132,7 +132,7 @@ TEST(BirthTimeTest, Offsets)
 TEST(BirthTimeTest, Longitudes)
 {
     const std::pair<const char*, double> good[] = {{"116.4", 116.4}, {"-73.9", -73.9}, {"+180", 180},
-                                                   {"-180", -180},   {"0", 0},       {"87.", 87}};
+                                                   {"-180", -180},   {"0", 0},         {"87.", 87}};
     for (auto [text, degrees] : good) {
         std::string error;
         auto value = ParseLongitude(text, error);
