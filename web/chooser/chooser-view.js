@@ -51,8 +51,16 @@ class ChooserView {
     this.control("c-save-info").hidden = !this.shortlist.saveError;
     this.control("c-chosen-star").addEventListener("click", () => { if (this.chosenRow) this.toggleStar(this.chosenRow); });
     const unnamed = details.unnamedCharacters();
-    this.control("c-exclude-note").textContent =
-      `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字：${unnamed}`;
+    // Some 1,700 characters: folded, so that they do not fill a phone's screen above the table.
+    const list = document.createElement("details");
+    const summary = document.createElement("summary");
+    summary.textContent = `另外默认不用姓本身的字和 ${Array.from(unnamed).length} 个没人用来起名的字（点开查看）`;
+    const characters = document.createElement("span");
+    characters.setAttribute("name", "c-unnamed-list");
+    characters.lang = "zh";
+    characters.textContent = unnamed;
+    list.append(summary, characters);
+    this.control("c-exclude-note").replaceChildren(list);
     const works = this.control("c-works");
     const sourceWorks = details.sourceWorks();
     works.hidden = sourceWorks.length === 0; // a page built without the lines

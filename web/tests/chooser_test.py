@@ -190,8 +190,11 @@ class ChooserPage(unittest.TestCase):
     def test_the_characters_left_out_are_named_beside_the_field(self):
         note = self.control("c-exclude-note").text
         self.assertIn("姓本身的字", note)
-        left_out = note.split("：", 1)[1]
-        self.assertGreater(len(left_out), 0)
+        # Folded: the characters are in the page, not on screen until the note is opened.
+        listed = self.control("c-unnamed-list")
+        self.assertFalse(listed.is_displayed())
+        left_out = listed.get_attribute("textContent")
+        self.assertGreater(len(left_out), 1000)
         # None of them is chosen unless all words are asked for.
         self.choose({"surname": "孙", "length": "single", "chars": "all"})
         shown = set(r["name"][1] for r in self.page_rows(200))
