@@ -30,8 +30,9 @@ GridDrawing Draw(const std::vector<int>& counts, int surnameLength, int gridCoun
     for (int i = 0; i < characters; ++i) {
         std::vector<int> more = counts;
         ++more[i];
-        for (Grid grid : kGrids)
-            terms[static_cast<int>(grid)].sums[i] = GridValue(reckon(more), grid) != GridValue(base, grid);
+        const GridNumbers moved = reckon(more);
+        for (std::size_t g = 0; g < terms.size(); ++g)
+            terms[g].sums[i] = GridValue(moved, kGrids[g]) != GridValue(base, kGrids[g]);
     }
     // The 1 sits beside a single surname for a grid that holds it, and for 外格, which joins the
     // top of the column to its foot, when the given name is double; beside a single given
