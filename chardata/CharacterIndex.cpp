@@ -1,5 +1,7 @@
 #include "CharacterIndex.h"
 
+#include <utility>
+
 #include "GbkSlot.h"
 
 namespace vuvu {
@@ -95,6 +97,16 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
         entry.nameReadings = line.readings;
         entry.meaning = line.meaning;
     });
+}
+
+CharacterIndex::CharacterIndex(std::vector<DictionaryEntry> entries)
+    : m_entries(std::move(entries)), m_slots(kGbkSlotCount, 0)
+{
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        std::size_t slot = GbkSlotOf(m_entries[i].character);
+        if (slot != kGbkSlotCount && m_slots[slot] == 0)
+            m_slots[slot] = static_cast<int>(i) + 1;
+    }
 }
 
 const CharacterIndex& CharacterIndex::BuiltIn()

@@ -43,6 +43,10 @@ public:
     explicit CharacterIndex(std::string_view dict = StrokeDictText(), std::string_view common = CommonCharsText(),
                             std::string_view nameUse = NameUseText(), std::string_view nameChars = NameCharsText());
 
+    // Entries made otherwise (the dictionary's characters counted another way), in this order; a
+    // character that stands twice is found at its first place.
+    explicit CharacterIndex(std::vector<DictionaryEntry> entries);
+
     // The built-in dictionary and list, indexed once.
     static const CharacterIndex& BuiltIn();
 

@@ -2,6 +2,7 @@
 
 #include "GbkSlot.h"
 #include "TextLines.h"
+#include "TraditionalChars.h"
 
 namespace vuvu {
 
@@ -17,8 +18,26 @@ ToneReadings::ToneReadings(std::string_view tones) : m_readings(kGbkSlotCount)
 
 const ToneReadings& ToneReadings::BuiltIn()
 {
-    static const ToneReadings readings;
+    // Kept at one address, which a search holds (NameQuery::tones).
+    static ToneReadings readings;
+    static bool read = false;
+    static unsigned version = 0;
+    if (!read || version != TraditionalCharsTextVersion()) {
+        const TraditionalChars& traditional = TraditionalChars::BuiltIn();
+        readings = ToneReadings();
+        for (const DictionaryEntry& entry : traditional.Entries())
+            readings.AddMissing(entry.character, traditional.Readings(entry.character));
+        read = true;
+        version = TraditionalCharsTextVersion();
+    }
     return readings;
+}
+
+void ToneReadings::AddMissing(std::string_view character, std::string_view readings)
+{
+    std::size_t slot = GbkSlotOf(character);
+    if (slot != kGbkSlotCount && m_readings[slot].empty())
+        m_readings[slot] = readings;
 }
 
 std::string_view ToneReadings::Readings(std::string_view character) const

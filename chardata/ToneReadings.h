@@ -18,7 +18,9 @@ class ToneReadings {
 public:
     explicit ToneReadings(std::string_view tones = TonesText());
 
-    // The built-in text, indexed once.
+    // The built-in text, indexed once, with the readings of the characters of the traditional
+    // text (TraditionalChars) beside those of the dictionary's; read again once the page has
+    // given the module that text.
     static const ToneReadings& BuiltIn();
 
     // The readings of `character` (two GBK bytes) joined by blanks, the usual one first; empty
@@ -29,6 +31,9 @@ public:
     std::string_view UsualReading(std::string_view character) const;
 
 private:
+    // Readings for the characters that have none yet.
+    void AddMissing(std::string_view character, std::string_view readings);
+
     std::vector<std::string_view> m_readings; // per GBK slot
 };
 

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "ActionLines.h"
+#include "ByteOrderMark.h"
 
 namespace vuvu {
 
@@ -38,9 +39,12 @@ int RunCliActions(CliSession& session, const std::vector<std::string>& actions, 
         return 0;
     }
     std::string line;
-    while (ReadActionLine(in, line))
+    for (bool first = true; ReadActionLine(in, line); first = false) {
+        if (first)
+            DropByteOrderMark(line);
         if (int status = run(line); status != 0)
             return status;
+    }
     return 0;
 }
 

@@ -42,11 +42,11 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
         }
         bool takesValue = option == "--first" || option == "--second" || option == "--chars" || option == "--element" ||
                           option == "--exclude" || option == "--limit" || option == "--format" || option == "--birth" ||
-                          option == "--from";
+                          option == "--from" || option == "--strokes";
         bool endLevel = option == "--end-level", endOblique = option == "--end-oblique";
         bool isFlag = option == "--single" || option == "--girl" || option == "--boy" || option == "--gbk" ||
                       option == "--varied-tones" || endLevel || endOblique || option == "--sancai" ||
-                      option == "--all-words";
+                      option == "--all-words" || option == "--traditional";
         if (isFlag) {
             if (!arguments.TakeFlag())
                 return Fail(err, option + " takes no value");
@@ -63,15 +63,15 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
              : option == "--varied-tones" ? o.choice.variedTones
              : option == "--sancai"       ? o.choice.sancai
              : option == "--all-words"    ? o.choice.allWords
+             : option == "--traditional"  ? o.choice.way.traditional
                                           : o.gbk) = true;
             continue;
         }
         if (!takesValue)
-            return Fail(
-                err,
-                "unknown option " + Quoted(arguments.Take()) +
-                    " (--single, --first, --second, --chars, --element, --birth, --boy, --girl, --exclude, --from, "
-                    "--all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --format, --gbk)");
+            return Fail(err, "unknown option " + Quoted(arguments.Take()) +
+                                 " (--single, --first, --second, --chars, --element, --birth, --boy, --girl, --exclude, "
+                                 "--from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, "
+                                 "--strokes, --traditional, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");
@@ -93,6 +93,11 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             if (*value != "common" && *value != "all")
                 return Fail(err, "--chars takes common or all");
             o.choice.commonOnly = *value == "common";
+        } else if (option == "--strokes") {
+            std::optional<StrokeCounting> counting = StrokeCountingNamed(*value);
+            if (!counting)
+                return Fail(err, "--strokes takes traditional or written");
+            o.choice.way.counting = *counting;
         } else if (option == "--format") {
             if (*value != "tsv" && *value != "json")
                 return Fail(err, "--format takes tsv or json");
@@ -138,20 +143,20 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
     const NameQuery& query = chosen.Query();
 
     const std::vector<PoemLine>* sources = chosen.Sources();
-    NameRowWriter rows(out, options.format, options.gbk, sources != nullptr);
+    NameRowWriter rows(out, options.format, options.gbk, sources != nullptr, chosen.Counted());
     FullName full;
     full.surname[0] = query.surname;
     full.surname[1] = query.surname2;
     bool any = false;
     if (sources) {
-        for (const SourcedName& name : FindSourcedNames(index, query, *sources)) {
+        for (const SourcedName& name : FindSourcedNames(chosen.Index(), query, *sources)) {
             full.given[0] = name.name.given1;
             full.given[1] = name.name.given2;
             rows.Write(full, (*sources)[name.line], name.lineCount);
             any = true;
         }
     } else {
-        ForEachName(index, query, [&](const FoundName& name) {
+        ForEachName(chosen.Index(), query, [&](const FoundName& name) {
             full.given[0] = name.given1;
             full.given[1] = name.given2;
             rows.Write(full);

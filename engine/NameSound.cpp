@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "SurnameReadings.h"
+#include "TraditionalChars.h"
 
 namespace vuvu {
 
@@ -16,6 +17,19 @@ std::string_view NthReading(std::string_view readings, std::size_t i)
         readings = blank == std::string_view::npos ? std::string_view() : readings.substr(blank + 1);
     }
     return readings.substr(0, readings.find(' '));
+}
+
+// The surname in the dictionary's characters, as the list of surnames' readings writes it: a
+// traditional character as the one it stands for (單: 单, 尉遲: 尉迟).
+std::string SurnameKey(const FullName& name)
+{
+    std::string key;
+    for (std::size_t i = 0; i < (name.Compound() ? 2u : 1u); ++i) {
+        std::string_view character = name.surname[i]->character;
+        const DictionaryEntry* stands = TraditionalChars::BuiltIn().Counterpart(character);
+        key += stands ? stands->character : character;
+    }
+    return key;
 }
 
 // The usual reading of the tones text, else the first of the stroke dictionary.
@@ -56,7 +70,7 @@ std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadin
     std::size_t surnameLength = name.Compound() ? 2 : 1;
     if (i >= surnameLength)
         return GivenReading(name.At(i), tones);
-    std::string_view reading = NthReading(SurnameReadingOf(name.SurnameText()), i);
+    std::string_view reading = NthReading(SurnameReadingOf(SurnameKey(name)), i);
     return reading.empty() ? UsualReading(name.At(i), tones) : reading;
 }
 

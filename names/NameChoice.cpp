@@ -33,8 +33,10 @@ std::string Shown(std::string_view utf8)
 }
 
 // Why character i of `text` (or the text, when it could not be split) is no character of the
-// dictionary, for `field` (its name on the page, GBK): the page's words.
-std::string CharacterWords(const GivenCharacters& text, std::size_t i, const char* field, const CharacterIndex& index)
+// dictionary nor of the traditional text, for `field` (its name on the page, GBK): the page's
+// words.
+std::string CharacterWords(const GivenCharacters& text, std::size_t i, const char* field,
+                           const CountedCharacters& counted)
 {
     const std::string name = Words(field);
     if (!text.error.empty() && text.stopped.empty())
@@ -43,20 +45,20 @@ std::string CharacterWords(const GivenCharacters& text, std::size_t i, const cha
         return Shown(text.stopped) + Words("不是字典里的汉字，请为") + name + Words("换一个字");
     if (text.gbk[i].size() != 2)
         return Shown(text.utf8[i]) + Words("不是汉字，请为") + name + Words("填汉字（要用中文输入法）");
-    if (!index.Find(text.gbk[i]))
+    if (!counted.Find(text.gbk[i]))
         return Shown(text.utf8[i]) + Words("这个字不在字典中，请为") + name + Words("换一个字");
     return {};
 }
 
-// The entry of a text that must be one dictionary character; the refusal for `field` (on the
-// page, GBK) when it is not one.
-const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::string& utf8, std::string& error,
+// The entry of a text that must be one character of the dictionary or the traditional text; the
+// refusal for `field` (on the page, GBK) when it is not one.
+const DictionaryEntry* OneCharacter(const CountedCharacters& counted, const std::string& utf8, std::string& error,
                                     std::string& words, const char* field)
 {
     GivenCharacters text = SplitCharacters(utf8);
     error = text.error;
     if (!error.empty()) {
-        words = CharacterWords(text, 0, field, index);
+        words = CharacterWords(text, 0, field, counted);
         return nullptr;
     }
     if (text.utf8.size() != 1) {
@@ -64,20 +66,22 @@ const DictionaryEntry* OneCharacter(const CharacterIndex& index, const std::stri
         words = Words(field) + Words("只填一个汉字，") + Shown(utf8) + Words("不是一个字");
         return nullptr;
     }
-    const DictionaryEntry* entry = LookUp(index, text, 0, error);
+    const DictionaryEntry* entry = LookUp(counted, text, 0, error);
     if (!entry)
-        words = CharacterWords(text, 0, field, index);
+        words = CharacterWords(text, 0, field, counted);
     return entry;
 }
 
-// The GBK characters of a list, blanks and commas between them allowed.
+// The GBK characters of a list, blanks and commas between them allowed; `typed` gets each one as
+// typed (UTF-8).
 std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, std::string& error, std::string& words,
-                                                      const char* field, const CharacterIndex& index)
+                                                      const char* field, const CountedCharacters& counted,
+                                                      std::vector<std::string>* typed = nullptr)
 {
     GivenCharacters text = SplitCharacters(utf8);
     if (!text.error.empty()) {
         error = text.error;
-        words = CharacterWords(text, 0, field, index);
+        words = CharacterWords(text, 0, field, counted);
         return std::nullopt;
     }
     std::vector<std::string> characters;
@@ -91,12 +95,14 @@ std::optional<std::vector<std::string>> CharacterList(const std::string& utf8, s
             return std::nullopt;
         }
         characters.push_back(text.gbk[i]);
+        if (typed)
+            typed->push_back(text.utf8[i]);
     }
     return characters;
 }
 
-// The surname: one dictionary character, or the two of a compound surname.
-bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& query, std::string& error,
+// The surname: one character, or the two of a compound surname, simplified or traditional (歐陽).
+bool Surname(const CountedCharacters& counted, const std::string& utf8, NameQuery& query, std::string& error,
              std::string& words)
 {
     GivenCharacters text = SplitCharacters(utf8);
@@ -106,16 +112,16 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
     for (std::size_t i = 0; text.error.empty() && i < text.gbk.size(); ++i) {
         latin = latin && text.gbk[i].size() == 1;
         if (text.gbk[i].size() != 2 && notChinese.empty())
-            notChinese = CharacterWords(text, i, "姓", index);
+            notChinese = CharacterWords(text, i, "姓", counted);
     }
     // A word typed without the input method, shown whole.
     if (latin && !notChinese.empty())
         notChinese = Shown(utf8) + Words("不是汉字，请为姓填汉字（要用中文输入法）");
-    if (text.error.empty() && text.gbk.size() == 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1])) {
-        query.surname = LookUp(index, text, 0, error);
-        query.surname2 = query.surname ? LookUp(index, text, 1, error) : nullptr;
+    if (text.error.empty() && text.gbk.size() == 2 && BeginsWithCompoundSurname(counted, text)) {
+        query.surname = LookUp(counted, text, 0, error);
+        query.surname2 = query.surname ? LookUp(counted, text, 1, error) : nullptr;
         if (!query.surname2)
-            words = CharacterWords(text, query.surname ? 1 : 0, "姓", index);
+            words = CharacterWords(text, query.surname ? 1 : 0, "姓", counted);
         return query.surname2 != nullptr;
     }
     if (text.error.empty() && text.gbk.size() == 2) {
@@ -131,7 +137,7 @@ bool Surname(const CharacterIndex& index, const std::string& utf8, NameQuery& qu
                                     : Words("姓只填一个汉字，或欧阳、司马这样的复姓；") + Shown(utf8) + Words("太长了");
         return false;
     }
-    return (query.surname = OneCharacter(index, utf8, error, words, "姓")) != nullptr;
+    return (query.surname = OneCharacter(counted, utf8, error, words, "姓")) != nullptr;
 }
 
 } // namespace
@@ -213,6 +219,8 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
 {
     NameQuery& query = chosen.m_query;
     query = NameQuery{};
+    chosen.m_counted = CountedCharacters::For(index, choice.way);
+    const CountedCharacters& counted = *chosen.m_counted;
     chosen.m_texts.clear();
     chosen.m_lines.clear();
     chosen.m_fromWorks = !choice.from.empty();
@@ -237,16 +245,16 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
         return ChoiceError{"", "fix --first or --second, not both (judge checks a whole name)",
                            Words("固定字只能固定名的一个字")};
     std::string error, words;
-    if (!Surname(index, choice.surname, query, error, words))
+    if (!Surname(counted, choice.surname, query, error, words))
         return ChoiceError{"surname", error, words};
-    if (!choice.first.empty() && !(query.first = OneCharacter(index, choice.first, error, words, "固定字")))
+    if (!choice.first.empty() && !(query.first = OneCharacter(counted, choice.first, error, words, "固定字")))
         return ChoiceError{"--first", error, words};
-    if (!choice.second.empty() && !(query.second = OneCharacter(index, choice.second, error, words, "固定字")))
+    if (!choice.second.empty() && !(query.second = OneCharacter(counted, choice.second, error, words, "固定字")))
         return ChoiceError{"--second", error, words};
 
     std::vector<std::string> elements, excluded;
     if (choice.elements) {
-        auto list = CharacterList(*choice.elements, error, words, "五行", index);
+        auto list = CharacterList(*choice.elements, error, words, "五行", counted);
         if (!list)
             return ChoiceError{"--element", error, words};
         for (const std::string& e : *list)
@@ -258,15 +266,33 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
                                Words("请选五行：金、木、水、火、土")};
         elements = std::move(*list);
     }
-    auto list = CharacterList(choice.excluded, error, words, "不用的字", index);
+    // A character left out means each candidate it names: 陳 leaves out 陈. One that names none
+    // would leave out nothing, silently.
+    std::vector<std::string> typed;
+    auto list = CharacterList(choice.excluded, error, words, "不用的字", counted, &typed);
     if (!list)
         return ChoiceError{"--exclude", error, words};
-    excluded = std::move(*list);
-    for (const DictionaryEntry* fixed : {query.first, query.second})
-        for (const std::string& e : excluded)
-            if (fixed && fixed->character == e)
-                return ChoiceError{"", Quoted(GbkToUtf8(e)) + " is both fixed and excluded",
-                                   Shown(GbkToUtf8(e)) + Words("既是固定字，又在不用的字里：请删去一处")};
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        std::vector<std::string_view> named = counted.Named((*list)[i]);
+        if (named.empty())
+            return ChoiceError{
+                "--exclude",
+                Quoted(typed[i]) + " is neither a dictionary character nor a traditional form of one: no name holds it",
+                Shown(typed[i]) + Words("不是字典里的字，也不是它们的繁体：没有名字用它，请从不用的字里删去")};
+        for (const DictionaryEntry* fixed : {query.first, query.second})
+            if (fixed && (fixed->character == (*list)[i] ||
+                          std::find(named.begin(), named.end(), fixed->character) != named.end()))
+                return ChoiceError{"", Quoted(typed[i]) + " is both fixed and excluded",
+                                   Shown(typed[i]) + Words("既是固定字，又在不用的字里：请删去一处")};
+        excluded.insert(excluded.end(), named.begin(), named.end());
+    }
+    // The surname's own characters are not chosen (孙子孙), nor, for one written in traditional
+    // characters, the dictionary's characters that it stands for (龍龙伯).
+    if (!choice.allWords)
+        for (const DictionaryEntry* own : {query.surname, query.surname2})
+            if (own && !index.Find(own->character))
+                for (std::string_view named : counted.Named(own->character))
+                    excluded.emplace_back(named);
 
     // The views are taken once the texts have their final place.
     chosen.m_texts = std::move(elements);

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 #include "CharacterIndex.h"
 #include "NameCautions.h"
+#include "CountedCharacters.h"
 #include "NameSearch.h"
 
 namespace vuvu {
@@ -31,6 +34,7 @@ struct NameChoice {
     EndTone endTone = EndTone::Any;
     bool sancai = false;
     std::string from; // works to draw the names from, UTF-8, commas and blanks between; empty: none
+    CharacterWay way; // how characters are counted, and whether rows are written in traditional ones
 };
 
 // Why a choice cannot be searched. `field` names what the message is about, as names' options
@@ -54,6 +58,10 @@ public:
     ChosenQuery& operator=(const ChosenQuery&) = delete;
 
     const NameQuery& Query() const { return m_query; }
+    // The characters to search among, counted as the choice asks (CountedCharacters::Candidates).
+    const CharacterIndex& Index() const { return m_counted->Candidates(); }
+    // Nullptr until a choice has been made.
+    const CountedCharacters* Counted() const { return m_counted.get(); }
     // The lines of the works chosen to draw names from, in the works' order; nullptr when none.
     const std::vector<PoemLine>* Sources() const { return m_fromWorks ? &m_lines : nullptr; }
 
@@ -62,6 +70,7 @@ private:
 
     NameQuery m_query;
     std::optional<CautionFilter> m_filter; // unless all words are asked for
+    std::shared_ptr<const CountedCharacters> m_counted;
     std::vector<std::string> m_texts;
     bool m_fromWorks = false;
     std::vector<PoemLine> m_lines;

@@ -19,9 +19,9 @@ std::optional<ChoiceError> NameList::Choose(const NameChoice& choice, const Prog
     m_change.clear();
     if (const std::vector<PoemLine>* lines = m_query.Sources()) {
         m_sourced = true;
-        m_sourcedNames = FindSourcedNames(m_index, m_query.Query(), *lines);
+        m_sourcedNames = FindSourcedNames(m_query.Index(), m_query.Query(), *lines);
     } else {
-        ForEachName(m_index, m_query.Query(), [&](const FoundName& name) {
+        ForEachName(m_query.Index(), m_query.Query(), [&](const FoundName& name) {
             m_names.push_back(name);
             if (progress && m_names.size() % kProgressStep == 0)
                 progress(m_names.size());
@@ -54,7 +54,7 @@ FullName NameList::NameAt(std::size_t i) const
 std::string NameList::Rows(std::size_t start, std::size_t count) const
 {
     std::ostringstream out;
-    NameRowWriter rows(out, RowFormat::Json, false, m_sourced);
+    NameRowWriter rows(out, RowFormat::Json, false, m_sourced, m_query.Counted());
     for (std::size_t i = start, end = End(start, count); i < end; ++i) {
         if (m_sourced)
             rows.Write(NameAt(i), (*m_query.Sources())[m_sourcedNames[i].line], m_sourcedNames[i].lineCount);

@@ -291,9 +291,10 @@ std::unique_ptr<RowSink> MakeJsonSink(std::string& out) { return std::make_uniqu
 
 } // namespace
 
-NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced)
-    : m_out(out), m_format(format), m_gbk(gbk), m_sourced(sourced),
-      m_pieces(kRowColumns, format == RowFormat::Json ? MakeJsonSink : MakeTsvSink, gbk)
+NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced,
+                             const CountedCharacters* written)
+    : m_out(out), m_format(format), m_gbk(gbk), m_sourced(sourced), m_written(written),
+      m_pieces(kRowColumns, format == RowFormat::Json ? MakeJsonSink : MakeTsvSink, gbk, written)
 {
     std::string header;
     if (m_format == RowFormat::Json) {
@@ -305,6 +306,8 @@ NameRowWriter::NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool
         }
         header += '\n';
     }
+    if (m_written)
+        header = m_written->Written(header);
     std::string encoded;
     if (m_gbk)
         encoded = header;
@@ -348,6 +351,8 @@ void NameRowWriter::WriteOne(const FullName& name, const PoemLine* source, std::
             sink->Text(source->author);
         sink->Field(column++);
         sink->Number(static_cast<int>(sourceCount));
+        if (m_written)
+            gbk = m_written->Written(gbk);
         if (m_gbk)
             sourced = gbk;
         else

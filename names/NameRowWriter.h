@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "CountedCharacters.h"
 #include "FullName.h"
 #include "PoetryLines.h"
 #include "RowPieces.h"
@@ -20,8 +21,10 @@ enum class RowFormat { Tsv, Json };
 class NameRowWriter {
 public:
     // Rows of names drawn from the classics (`sourced`) have five more fields: the line, its
-    // work, title and author, and how many lines give the name.
-    NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced = false);
+    // work, title and author, and how many lines give the name. With `written`, every text is
+    // written as it writes texts: in traditional characters when asked (CountedCharacters::Written).
+    NameRowWriter(std::ostream& out, RowFormat format, bool gbk, bool sourced = false,
+                  const CountedCharacters* written = nullptr);
     NameRowWriter(const NameRowWriter&) = delete;
     NameRowWriter& operator=(const NameRowWriter&) = delete;
 
@@ -45,6 +48,7 @@ private:
     RowFormat m_format;
     bool m_gbk;
     bool m_sourced;
+    const CountedCharacters* m_written;
     bool m_first = true;
     std::string m_buffer; // in the output's encoding; its first m_used bytes are written
     std::size_t m_used = 0;

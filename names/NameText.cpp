@@ -64,7 +64,7 @@ GivenCharacters SplitCharacters(std::string_view utf8)
     return text;
 }
 
-const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
+const DictionaryEntry* LookUp(const CountedCharacters& counted, const GivenCharacters& text, std::size_t i,
                               std::string& error)
 {
     std::string quoted = Quoted(text.utf8[i]);
@@ -72,15 +72,29 @@ const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters
         error = quoted + " is not a Chinese character";
         return nullptr;
     }
-    const DictionaryEntry* entry = index.Find(text.gbk[i]);
+    const DictionaryEntry* entry = counted.Find(text.gbk[i]);
     if (!entry)
-        error = quoted + " is not in the stroke dictionary";
+        error = quoted + " is neither in the stroke dictionary nor among its traditional characters";
     return entry;
+}
+
+bool BeginsWithCompoundSurname(const CountedCharacters& counted, const GivenCharacters& text)
+{
+    if (text.gbk.size() < 2)
+        return false;
+    std::string simplified(counted.Simplified(text.gbk[0]));
+    simplified += counted.Simplified(text.gbk[1]);
+    return IsCompoundSurname(simplified);
 }
 
 std::optional<FullName> ReadFullName(const GivenCharacters& text, const CharacterIndex& index, std::string& error)
 {
-    const bool compound = text.gbk.size() >= 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1]);
+    return ReadFullName(text, *CountedCharacters::For(index, {}), error);
+}
+
+std::optional<FullName> ReadFullName(const GivenCharacters& text, const CountedCharacters& counted, std::string& error)
+{
+    const bool compound = BeginsWithCompoundSurname(counted, text);
     const std::size_t surnameLength = compound ? 2 : 1, length = text.utf8.size();
     if (length < surnameLength + 1 || length > surnameLength + 2) {
         error = "has " + std::to_string(length) + (length == 1 ? " character" : " characters") +
@@ -91,7 +105,7 @@ std::optional<FullName> ReadFullName(const GivenCharacters& text, const Characte
     FullName name;
     for (std::size_t i = 0; i < length; ++i) {
         const DictionaryEntry*& entry = i < surnameLength ? name.surname[i] : name.given[i - surnameLength];
-        if (!(entry = LookUp(index, text, i, error)))
+        if (!(entry = LookUp(counted, text, i, error)))
             return std::nullopt;
     }
     return name;

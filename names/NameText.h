@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CharacterIndex.h"
+#include "CountedCharacters.h"
 #include "FullName.h"
 
 namespace vuvu {
@@ -22,13 +23,19 @@ struct GivenCharacters {
 // or that GBK cannot hold.
 GivenCharacters SplitCharacters(std::string_view utf8);
 
-// The entry of character i, or nullptr with the reason in `error`.
-const DictionaryEntry* LookUp(const CharacterIndex& index, const GivenCharacters& text, std::size_t i,
+// The entry of character i as `counted` counts it, or nullptr with the reason in `error`.
+const DictionaryEntry* LookUp(const CountedCharacters& counted, const GivenCharacters& text, std::size_t i,
                               std::string& error);
 
+// Whether the text begins with a compound surname, in simplified or traditional characters (歐陽).
+bool BeginsWithCompoundSurname(const CountedCharacters& counted, const GivenCharacters& text);
+
 // The characters as a whole name, as judge reads it: a compound surname (复姓) wherever the text
-// begins with one, then one or two given characters, each in the dictionary; or nullopt with the
-// reason in `error`. `text` converted without error.
+// begins with one, then one or two given characters, each in the dictionary or the traditional
+// text, counted as `counted` counts; or nullopt with the reason in `error`. `text` converted
+// without error.
+std::optional<FullName> ReadFullName(const GivenCharacters& text, const CountedCharacters& counted, std::string& error);
+// The same, counted 按繁体.
 std::optional<FullName> ReadFullName(const GivenCharacters& text, const CharacterIndex& index, std::string& error);
 
 } // namespace vuvu

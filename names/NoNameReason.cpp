@@ -20,9 +20,10 @@ bool GivesNames(NameChoice choice, const CharacterIndex& index)
     ChosenQuery chosen;
     if (ChooseQuery(choice, index, chosen))
         return false;
+    // (among the characters as the choice counts them: chosen.Index())
     if (const std::vector<PoemLine>* lines = chosen.Sources())
-        return !FindSourcedNames(index, chosen.Query(), *lines).empty();
-    return !FindNames(index, chosen.Query()).empty();
+        return !FindSourcedNames(chosen.Index(), chosen.Query(), *lines).empty();
+    return !FindNames(chosen.Index(), chosen.Query()).empty();
 }
 
 // A grid that has one number for every name of the query: the surname's and the fixed
@@ -111,7 +112,7 @@ NoNameReason WhyNoName(const NameChoice& choice, const CharacterIndex& index)
     const std::string whose = fixed ? surname + Words("姓、") + fixedText + Words("作名的") + place + Words("个字时，")
                                     : surname + Words("姓的");
 
-    for (const FixedGrid& g : FixedGrids(q, index)) {
+    for (const FixedGrid& g : FixedGrids(q, chosen.Index())) {
         const std::string grid = GbkToUtf8(GridName(g.grid)), number = std::to_string(g.number);
         bool judged = g.grid != Grid::Heaven;
         if (judged && !IsUsableNumber(g.number)) {

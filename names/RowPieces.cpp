@@ -21,8 +21,9 @@ NameGender NameLean(const DictionaryEntry& given1, const DictionaryEntry* given2
     return second == NameGender::Either || second == given1.gender ? given1.gender : NameGender::Either;
 }
 
-RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk)
-    : m_columns(columns), m_sink(sink), m_gbk(gbk), m_characterTable(1024, 0)
+RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk, const CountedCharacters* written)
+    : m_columns(columns), m_sink(sink), m_gbk(gbk),
+      m_written(written && written->Way().traditional ? written : nullptr), m_characterTable(1024, 0)
 {
     m_empty.reserve(kSlack);
     for (std::size_t c = 0; c < m_columns.count; ++c) {
@@ -78,6 +79,11 @@ template <typename Render> std::string RowPieces::Rendered(Render render)
 
 std::string RowPieces::Encoded(std::string_view gbk)
 {
+    std::string converted;
+    if (m_written) {
+        converted = m_written->Written(gbk);
+        gbk = converted;
+    }
     std::string text;
     if (m_gbk)
         text = gbk;

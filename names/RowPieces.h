@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CountedCharacters.h"
 #include "FullName.h"
 #include "NameSound.h"
 #include "Syllable.h"
@@ -78,7 +79,8 @@ public:
     // `sink` renders into the string it was made with; the pieces are taken from it.
     using SinkFactory = std::unique_ptr<RowSink> (*)(std::string& out);
 
-    RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk);
+    // With `written`, each text is written as it writes texts (CountedCharacters::Written).
+    RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk, const CountedCharacters* written = nullptr);
 
     // The pieces of the row of `name` in order, without what comes before or after a row; they
     // stay valid until the next call. Returns the row's length. Each piece may be read kSlack
@@ -143,6 +145,7 @@ private:
     const RowColumns& m_columns;
     SinkFactory m_sink;
     bool m_gbk;
+    const CountedCharacters* m_written;
     Utf8Output m_utf8;
     std::vector<std::size_t> m_slotColumns;      // the columns of one piece per character, in order
     std::vector<std::size_t> m_listedSlots;      // the slots of the listed columns, in order

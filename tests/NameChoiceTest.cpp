@@ -26,7 +26,7 @@ TEST(NameChoice, ARefusalNamesItsField)
     };
     Case cases[] = {
         {choice(""), "surname", "'' is not one character"},
-        {choice("龍"), "surname", U8("'龍' is not in the stroke dictionary")},
+        {choice("卨"), "surname", U8("'卨' is neither in the stroke dictionary nor among its traditional characters")},
         {choice("孙行"), "surname", U8("'孙行' is neither one character nor a compound surname")},
         {choice("孙行者"), "surname", U8("'孙行者' is not one character")},
         {choice("a"), "surname", "'a' is not a Chinese character"},
@@ -43,9 +43,10 @@ TEST(NameChoice, ARefusalNamesItsField)
     }
 
     NameChoice fixed = choice("孙");
-    fixed.second = U8("龍");
+    fixed.second = U8("卨");
     ChosenQuery chosen;
-    EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->Text(), U8("--second: '龍' is not in the stroke dictionary"));
+    EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->Text(),
+              U8("--second: '卨' is neither in the stroke dictionary nor among its traditional characters"));
     fixed.second = U8("行");
     fixed.excluded = U8("丁, 行");
     EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->Text(), U8("'行' is both fixed and excluded"));

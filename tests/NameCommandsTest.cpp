@@ -272,7 +272,7 @@ TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
 TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)
 {
     const std::string emoji = "\xF0\x9F\x98\x80"; // UTF-8, outside GBK
-    Outcome judged = Judge({"-"}, U8("孙行者\n\n孙龍\n孙\r\n  孙行  \n孙") + emoji + U8("者\n") + "\xff\xfe\n" +
+    Outcome judged = Judge({"-"}, U8("孙行者\n\n孙卨\n孙\r\n  孙行  \n孙") + emoji + U8("者\n") + "\xff\xfe\n" +
                                       U8("张三丰四\n孙行\n"));
     EXPECT_EQ(judged.status, 1);
     EXPECT_EQ(NameColumn(judged.out), (std::vector<std::string>{"孙行者", "孙行", "孙行"}))
@@ -280,7 +280,7 @@ TEST(JudgeCommand, NamesItCannotJudgeAreReportedAndTheOthersJudged)
     std::vector<std::string> errors = SplitLines(judged.err, "\n");
     ASSERT_EQ(errors.size(), 5u) << judged.err;
     const std::string expected[] = {
-        U8("line 3: '龍' is not in the stroke dictionary (孙龍)"),
+        U8("line 3: '卨' is neither in the stroke dictionary nor among its traditional characters (孙卨)"),
         U8("line 4: has 1 character; a name is a surname and one or two given characters (孙)"),
         "line 6: '" + emoji + "' cannot be written in GBK",
         "line 7: not UTF-8",
@@ -363,10 +363,10 @@ TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
     const std::vector<std::string> cases[] = {
         {},
         {"孙", "张"},
-        {"龍"},
+        {"卨"},
         {"孙行"},
         {"a"},
-        {"孙", "--first", "龍"},
+        {"孙", "--first", "卨"},
         {"孙", "--second", "行者"},
         {"孙", "--first", "行", "--second", "君"},
         {"孙", "--single", "--first", "行"},

@@ -76,7 +76,7 @@ TEST(NameList, ARefusedChoiceHoldsNoName)
     choice.surname = U8("孙");
     ASSERT_FALSE(list.Choose(choice));
     EXPECT_GT(list.Count(), 0u);
-    choice.surname = U8("龍");
+    choice.surname = U8("卨");
     std::optional<ChoiceError> error = list.Choose(choice);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->field, "surname");
@@ -173,7 +173,7 @@ TEST(ChosenName, TheReportIsTheFormsAndTheRowJudges)
     auto single = WholeName(U8("孙行"), index);
     ASSERT_TRUE(single);
     EXPECT_EQ(AnalysisReport(*single), CliResult({"double off", "type surname 孙", "type given1 行", "query"}));
-    for (const char* bad : {"孙", "孙行者行", "孙龍", "", "\xff\xfe"})
+    for (const char* bad : {"孙", "孙行者行", "孙卨", "", "\xff\xfe"})
         EXPECT_FALSE(WholeName(bad[0] == '\xff' ? std::string(bad) : U8(bad), index)) << bad;
     // 欧阳修 is a compound surname and a given name, which the form does not hold.
     EXPECT_TRUE(WholeName(U8("欧阳修"), index)->Compound());
@@ -191,7 +191,7 @@ TEST(ChosenName, WholeNamesOfEitherSurname)
     };
     const Case cases[] = {
         {"孙行者", "孙", "行者"},  {"孙行", "孙", "行"},        {"欧阳修", "欧阳", "修"}, {"上官婉儿", "上官", "婉儿"},
-        {"欧阳", nullptr, ""},     {"司马光明亮", nullptr, ""}, {"孙", nullptr, ""},      {"孙龍", nullptr, ""},
+        {"欧阳", nullptr, ""},     {"司马光明亮", nullptr, ""}, {"孙", nullptr, ""},      {"孙卨", nullptr, ""},
         {"孙行者行", nullptr, ""}, {"", nullptr, ""},
     };
     for (const Case& c : cases) {

@@ -54,11 +54,11 @@ check "names json parses" "$(python3 -c 'import json,sys; d=json.load(open(sys.a
 check "single names pass" "$(cut -f24 "$tmp/names" | tail -n +2 | sort -u)" "yes"
 check "--gbk before the command" "$("$cli" --gbk judge 孙行 | iconv -f GBK -t UTF-8 | tail -n 1)" "$("$cli" judge 孙行 | tail -n 1)"
 
-printf '孙行\n孙龍\n' | "$cli" judge - > "$tmp/out" 2> "$tmp/err"
+printf '孙行\n孙卨\n' | "$cli" judge - > "$tmp/out" 2> "$tmp/err"
 check "judge exit status with a bad name" "$?" "1"
 check "the good name still judged" "$(wc -l < "$tmp/out")" "2"
 check "one line on stderr" "$(wc -l < "$tmp/err")" "1"
-"$cli" names 龍 > "$tmp/out" 2> "$tmp/err"
+"$cli" names 卨 > "$tmp/out" 2> "$tmp/err"
 check "names exit status with an unknown surname" "$?" "2"
 check "nothing on stdout" "$(wc -c < "$tmp/out")" "0"
 check "one line on stderr" "$(wc -l < "$tmp/err")" "1"
