@@ -112,9 +112,17 @@ std::string CountedCharacters::Written(std::string_view gbk) const
         std::string_view character = gbk.substr(i++, 2);
         const DictionaryEntry* entry = m_dictionary.Find(character);
         WrittenForm form = entry ? m_traditional.FormOf(character, entry->strokes) : WrittenForm{0, character, false};
-        text += m_way.counting == StrokeCounting::Written && form.own ? character : form.traditional;
+        text += form.own ? character : form.traditional;
     }
     return text;
+}
+
+std::string_view CountedCharacters::Shown(const DictionaryEntry& entry) const
+{
+    if (!m_way.traditional || !m_dictionary.Find(entry.character))
+        return entry.character;
+    WrittenForm form = m_traditional.FormOf(entry.character, entry.strokes);
+    return m_way.counting == StrokeCounting::Written && form.own ? entry.character : form.traditional;
 }
 
 } // namespace vuvu

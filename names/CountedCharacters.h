@@ -51,9 +51,14 @@ public:
     // The dictionary's spelling of a character, for the rules written in it (the compound
     // surnames, the surnames' readings): the character it stands for (歐: 欧), else itself.
     std::string_view Simplified(std::string_view character) const;
-    // A GBK text as rows write it: in traditional characters, each dictionary character in its
-    // traditional form (counted as written, one of Big5's own stays as it is: 杰), when rows are
-    // written so; else unchanged.
+    // A character of a name as rows write it: when they are written in traditional characters, a
+    // dictionary character in the form it is counted by (杰 as 傑; counted as written, one of
+    // Big5's own stays as it is, 杰 8); else, and for any other character, itself.
+    std::string_view Shown(const DictionaryEntry& entry) const;
+    // A GBK text as rows write it: in traditional characters, when they are written so, each
+    // dictionary character in its traditional form but one that is Big5's own, which texts in
+    // traditional characters write as it is (吉凶, not 吉兇); else unchanged. The characters of a
+    // name are written by Shown.
     std::string Written(std::string_view gbk) const;
 
 private:

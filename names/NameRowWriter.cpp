@@ -145,7 +145,7 @@ RowColumns::Column Joined(std::string_view (*piece)(const CharacterFacts&))
 
 // What each column holds, in the order of kColumnNames.
 const RowColumns::Column kColumns[] = {
-    Joined([](const Facts& c) { return c.entry->character; }),
+    Joined([](const Facts& c) { return c.shown; }),
     Each([](RowSink& sink, const Facts& c) { sink.Number(c.entry->strokes); }),
     Grids(GridNumber),
     Grids(GridNumber),
@@ -181,7 +181,7 @@ const RowColumns::Column kColumns[] = {
     Grids(SancaiRelations),
     // The given characters that no one names a child with, each once, in name order; the
     // surname is the family's, not chosen.
-    {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.entry->character); }, nullptr,
+    {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.shown); }, nullptr,
      [](const Facts& c) { return c.entry->Unfit(); }},
     {Kind::Lean, nullptr, nullptr, nullptr},
     {Kind::Given, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(NameGenderText(c.entry->gender)); }, nullptr},

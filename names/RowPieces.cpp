@@ -77,6 +77,11 @@ template <typename Render> std::string RowPieces::Rendered(Render render)
     return gbk;
 }
 
+std::string_view RowPieces::Shown(const DictionaryEntry& entry) const
+{
+    return m_written ? m_written->Shown(entry) : entry.character;
+}
+
 std::string RowPieces::Encoded(std::string_view gbk)
 {
     std::string converted;
@@ -103,7 +108,7 @@ void RowPieces::MakePlan(const FullName& name)
     const std::size_t length = name.Length(), surnameLength = name.Compound() ? 2 : 1;
     CharacterFacts surname[2] = {};
     for (std::size_t i = 0; i < surnameLength; ++i) {
-        surname[i] = {name.surname[i], ReadingAt(name, i), {}};
+        surname[i] = {name.surname[i], ReadingAt(name, i), {}, Shown(*name.surname[i])};
         surname[i].syllable = ParseSyllable(surname[i].reading);
         plan.surnameSyllables[i] = surname[i].syllable;
     }
@@ -216,7 +221,7 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
     auto made = std::make_unique<Character>();
     Character& character = *made;
     character.entry = &entry;
-    CharacterFacts facts{&entry, GivenReading(entry), {}};
+    CharacterFacts facts{&entry, GivenReading(entry), {}, Shown(entry)};
     facts.syllable = character.syllable = ParseSyllable(facts.reading);
     std::vector<std::size_t> ends, firstEnds(m_slotColumns.size(), 0);
     for (std::size_t slot = 0; slot < m_slotColumns.size(); ++slot) {

@@ -31,6 +31,7 @@ struct CharacterFacts {
     const DictionaryEntry* entry;
     std::string_view reading; // GBK, with its tone mark
     Syllable syllable;
+    std::string_view shown; // the character as the row writes it (CountedCharacters::Shown), GBK
 };
 
 // Receives the fields of one row in column order; a field is one value or a list of values,
@@ -135,6 +136,7 @@ private:
 
     template <typename Render> std::string Rendered(Render render);
     std::string Encoded(std::string_view gbk);
+    std::string_view Shown(const DictionaryEntry& entry) const;
     void MakePlan(const FullName& name);
     // The place of the character in m_characters.
     std::size_t CharacterOf(const DictionaryEntry& entry);

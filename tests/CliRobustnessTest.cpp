@@ -126,6 +126,17 @@ TEST(CliRun, ANulByteIsABadActionAndChangesNothing)
               "naming-cli: an action may not hold a NUL byte: 'type surname " + U8("孙") + "\\0" + U8("行者") + "'\n");
 }
 
+// Actions saved by Windows' Notepad begin with a byte-order mark, which is no part of the first one.
+TEST(CliRun, AByteOrderMarkBeforeTheFirstActionIsSkipped)
+{
+    RunResult run = RunInput("\xEF\xBB\xBFtype surname " + U8("李") + "\nresult\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    RunResult plain = RunInput("type surname " + U8("李") + "\nresult\n");
+    EXPECT_EQ(run.out, plain.out);
+    // Anywhere else it is what it always was: no action.
+    EXPECT_EQ(RunInput("result\n\xEF\xBB\xBFresult\n").status, 2);
+}
+
 // A stream buffer whose every write fails, as on a full disk.
 class FullDisk : public std::streambuf {
 protected:
