@@ -14,7 +14,8 @@ namespace {
 
 const char kUsage[] =
     "\n"
-    "usage: naming-cli [--gbk] judge NAME... | judge - [--format tsv|json]\n"
+    "usage: naming-cli [--gbk] judge NAME... | judge - [--strokes traditional|written] [--traditional]\n"
+    "                         [--format tsv|json]\n"
     "       naming-cli [--gbk] names SURNAME [OPTION...] [--format tsv|json]\n"
     "Whole names, one row each, for scripts:\n"
     "  judge NAME...       judges each name: a surname and one or two given characters\n"
@@ -44,7 +45,14 @@ const char kUsage[] =
     "    --varied-tones    no name whose characters all have one tone (同调)\n"
     "    --end-level, --end-oblique   the last character is 平 (tones 1, 2) or 仄 (3, 4)\n"
     "    --sancai          neither relation of the 三才 is a 克\n"
-    "  A compound surname (欧阳, 司马, 诸葛 ...) is read as one, by judge and names.\n"
+    "  Both read traditional characters too (陳志明, 歐陽修; a character to exclude leaves out the\n"
+    "  dictionary character it is a form of), and take:\n"
+    "    --strokes traditional|written   按繁体, the default: a dictionary character counts by its\n"
+    "                      traditional form (钟 17, as 鍾), any other by itself (鐘 20, 鍾 17); or\n"
+    "                      按字形, every character as written (杰 8, 云 4, 台 5)\n"
+    "    --traditional     write the rows in traditional characters, a name's characters in the\n"
+    "                      form they are counted by (孫行者; counted as written, 杰 stays 杰)\n"
+    "  A compound surname (欧阳, 司马, 诸葛 ...; 歐陽) is read as one, by judge and names.\n"
     "  Both print TSV (default) or JSON, UTF-8 or with --gbk the GBK bytes.\n"
     "A name passes when each given character would be offered by its candidate list: 人格, 地格,\n"
     "总格 and, for two given characters, 外格 are usable numbers (天格 is shown, not judged).\n"
@@ -75,7 +83,8 @@ const char kUsage[] =
     "Compound surname: 天格 both its characters, 人格 its second and the first given one, 地格\n"
     "the given ones (+1 for one), 外格 天格 + 地格 - 人格, 总格 every stroke.\n"
     "Exit status: judge 1 when some name could not be judged (the others are); 2 for a bad\n"
-    "option, an unknown surname or a fixed character that the dictionary has not got.\n";
+    "option, an unknown surname, a fixed character that the dictionary has not got or a character\n"
+    "to exclude that no name can hold.\n";
 
 } // namespace
 
