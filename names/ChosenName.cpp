@@ -22,6 +22,47 @@ std::optional<FullName> WholeName(std::string_view nameUtf8, const CharacterInde
     return error.empty() ? ReadFullName(text, index, error) : std::nullopt;
 }
 
+std::optional<FullName> WholeName(std::string_view nameUtf8, const CountedCharacters& counted)
+{
+    GivenCharacters text = SplitCharacters(nameUtf8);
+    std::string error = text.error;
+    return error.empty() ? ReadFullName(text, counted, error) : std::nullopt;
+}
+
+namespace {
+
+// The dictionary's character, counted as the dictionary counts it.
+bool FormHoldsCharacter(const DictionaryEntry& character)
+{
+    const DictionaryEntry* entry = CharacterIndex::BuiltIn().Find(character.character);
+    return entry && entry->strokes == character.strokes;
+}
+
+} // namespace
+
+bool FormHolds(const FullName& name)
+{
+    if (name.Compound())
+        return false;
+    for (std::size_t i = 0; i < name.Length(); ++i)
+        if (!FormHoldsCharacter(name.At(i)))
+            return false;
+    return true;
+}
+
+std::string DescribedCharacter(std::string_view utf8, const CountedCharacters& counted, bool* formHolds)
+{
+    GivenCharacters text = SplitCharacters(utf8);
+    if (!text.error.empty() || text.gbk.size() != 1 || text.gbk[0].size() != 2)
+        return {};
+    const DictionaryEntry* entry = counted.Find(text.gbk[0]);
+    if (!entry)
+        return {};
+    if (formHolds)
+        *formHolds = FormHoldsCharacter(*entry);
+    return GbkToUtf8(std::string(entry->token) + " " + std::to_string(entry->strokes) + "笔");
+}
+
 std::string AnalysisReport(const FullName& name)
 {
     // The 测名 view's own steps: 复名 first, as it enables the second field, then the fields.
@@ -34,21 +75,22 @@ std::string AnalysisReport(const FullName& name)
     return dialog.ControlText(IDC_RESULT);
 }
 
-std::string JudgedRow(const FullName& name)
+std::string JudgedRow(const FullName& name, const CountedCharacters* counted)
 {
     std::ostringstream out;
-    NameRowWriter rows(out, RowFormat::Json, false);
+    NameRowWriter rows(out, RowFormat::Json, false, false, counted);
     rows.Write(name);
     rows.Finish();
     return out.str();
 }
 
-std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index)
+std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index, CharacterWay way)
 {
-    std::optional<FullName> name = WholeName(nameUtf8, index);
+    std::shared_ptr<const CountedCharacters> counted = CountedCharacters::For(index, way);
+    std::optional<FullName> name = WholeName(nameUtf8, *counted);
     if (!name)
         return "{}";
-    std::string row = JudgedRow(*name);
+    std::string row = JudgedRow(*name, counted.get());
     row = row.substr(row.find('{'), row.rfind('}') - row.find('{') + 1);
     const bool doubleName = name->DoubleName();
     const int given2 = doubleName ? name->given[1]->strokes : 0;
@@ -56,8 +98,10 @@ std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& ind
                               ? DrawCompoundGrids(name->surname[0]->strokes, name->surname[1]->strokes,
                                                   name->given[0]->strokes, given2, doubleName)
                               : DrawGrids(name->surname[0]->strokes, name->given[0]->strokes, given2, doubleName);
-    const std::string report = name->Compound() ? "null" : JsonString(GbkToUtf8(AnalysisReport(*name)));
-    return "{\"row\": " + row + ", \"drawing\": " + GridDrawingJson(drawing) + ", \"report\": " + report + "}";
+    const std::string report =
+        FormHolds(*name) ? JsonString(GbkToUtf8(counted->Written(AnalysisReport(*name)))) : "null";
+    return "{\"row\": " + row + ", \"drawing\": " + GridDrawingJson(drawing) + ", \"report\": " + report +
+           ", \"compound\": " + (name->Compound() ? "true" : "false") + "}";
 }
 
 std::string NameRowsJson(std::string_view namesUtf8, const CharacterIndex& index)

@@ -9,6 +9,17 @@ namespace {
 
 bool IsLead(char c) { return static_cast<unsigned char>(c) >= 0x81; }
 
+// The program's own texts write these otherwise than their traditional form alone: 吉凶 (not
+// 兇), the earthly branch 丑 (not 醜), 复名 and 复姓 (複, not 復).
+std::string_view TextForm(std::string_view character)
+{
+    static constexpr std::string_view kForms[][2] = {{"凶", "凶"}, {"丑", "丑"}, {"复", "複"}};
+    for (const auto& form : kForms)
+        if (form[0] == character)
+            return form[1];
+    return {};
+}
+
 } // namespace
 
 std::optional<StrokeCounting> StrokeCountingNamed(std::string_view name)
@@ -112,7 +123,8 @@ std::string CountedCharacters::Written(std::string_view gbk) const
         std::string_view character = gbk.substr(i++, 2);
         const DictionaryEntry* entry = m_dictionary.Find(character);
         WrittenForm form = entry ? m_traditional.FormOf(character, entry->strokes) : WrittenForm{0, character, false};
-        text += form.own ? character : form.traditional;
+        std::string_view own = TextForm(character);
+        text += own.empty() ? form.traditional : own;
     }
     return text;
 }

@@ -56,9 +56,9 @@ public:
     // Big5's own stays as it is, 杰 8); else, and for any other character, itself.
     std::string_view Shown(const DictionaryEntry& entry) const;
     // A GBK text as rows write it: in traditional characters, when they are written so, each
-    // dictionary character in its traditional form but one that is Big5's own, which texts in
-    // traditional characters write as it is (吉凶, not 吉兇); else unchanged. The characters of a
-    // name are written by Shown.
+    // dictionary character in its traditional form, but the few that the program's texts write
+    // otherwise (吉凶, not 吉兇; 丑; 复名 as 複名); else unchanged. The characters of a name are
+    // written by Shown.
     std::string Written(std::string_view gbk) const;
 
 private:

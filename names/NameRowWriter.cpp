@@ -143,9 +143,17 @@ RowColumns::Column Joined(std::string_view (*piece)(const CharacterFacts&))
     return {Kind::Joined, nullptr, nullptr, piece};
 }
 
+// The name's own characters, joined.
+RowColumns::Column NameJoined(std::string_view (*piece)(const CharacterFacts&))
+{
+    RowColumns::Column column = Joined(piece);
+    column.name = true;
+    return column;
+}
+
 // What each column holds, in the order of kColumnNames.
 const RowColumns::Column kColumns[] = {
-    Joined([](const Facts& c) { return c.shown; }),
+    NameJoined([](const Facts& c) { return c.shown; }),
     Each([](RowSink& sink, const Facts& c) { sink.Number(c.entry->strokes); }),
     Grids(GridNumber),
     Grids(GridNumber),
@@ -182,7 +190,7 @@ const RowColumns::Column kColumns[] = {
     // The given characters that no one names a child with, each once, in name order; the
     // surname is the family's, not chosen.
     {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.shown); }, nullptr,
-     [](const Facts& c) { return c.entry->Unfit(); }},
+     [](const Facts& c) { return c.entry->Unfit(); }, nullptr, nullptr, true},
     {Kind::Lean, nullptr, nullptr, nullptr},
     {Kind::Given, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(NameGenderText(c.entry->gender)); }, nullptr},
     {Kind::Given, nullptr,

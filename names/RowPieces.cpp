@@ -82,10 +82,10 @@ std::string_view RowPieces::Shown(const DictionaryEntry& entry) const
     return m_written ? m_written->Shown(entry) : entry.character;
 }
 
-std::string RowPieces::Encoded(std::string_view gbk)
+std::string RowPieces::Encoded(std::string_view gbk, bool name)
 {
     std::string converted;
-    if (m_written) {
+    if (m_written && !name) {
         converted = m_written->Written(gbk);
         gbk = converted;
     }
@@ -186,6 +186,10 @@ void RowPieces::MakePlan(const FullName& name)
             } else if (list) {
                 sink->Item(p, ',');
                 column.each(*sink, surname[p]);
+            } else if (column.name) {
+                flush();
+                plan.texts.push_back(Encoded(column.piece(surname[p]), true));
+                plan.segments.push_back({kConst, static_cast<std::uint16_t>(plan.texts.size() - 1)});
             } else {
                 pending += column.piece(surname[p]);
             }
@@ -230,22 +234,24 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
         if (firstToo) {
             // The value as the first of its list, then as a later one.
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
-                sink.Item(0, ',');
-                column.each(sink, facts);
-            }));
+                                            sink.Item(0, ',');
+                                            column.each(sink, facts);
+                                        }),
+                                        column.name);
             firstEnds[slot] = character.pieces.size();
         }
         character.listed.push_back(column.listed && column.listed(facts));
         if (column.kind == RowColumns::Kind::PerCharacter || firstToo) {
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
-                sink.Item(1, ',');
-                column.each(sink, facts);
-            }));
+                                            sink.Item(1, ',');
+                                            column.each(sink, facts);
+                                        }),
+                                        column.name);
         } else {
             // A joined piece is a part of one text: its escapes without the quotes around it.
             std::string quoted = Rendered([&](RowSink& sink) { sink.Text(column.piece(facts)); });
             std::size_t open = m_joinedOpen.empty() ? 0 : 1;
-            character.pieces += Encoded(quoted.substr(open, quoted.size() - 2 * open));
+            character.pieces += Encoded(quoted.substr(open, quoted.size() - 2 * open), column.name);
         }
         ends.push_back(character.pieces.size());
     }

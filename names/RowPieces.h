@@ -70,6 +70,9 @@ struct RowColumns {
         bool (*listed)(const CharacterFacts& facts) = nullptr;
         void (*whole)(RowSink& sink, const FullName& name) = nullptr;
         bool (*empty)(const FullName& name) = nullptr;
+        // Its values are the name's characters as shown (CharacterFacts::shown), written as they
+        // are: a text is written in traditional characters otherwise than a name's character is.
+        bool name = false;
     };
     const Column* columns;
     std::size_t count;
@@ -135,7 +138,9 @@ private:
     };
 
     template <typename Render> std::string Rendered(Render render);
-    std::string Encoded(std::string_view gbk);
+    // `gbk` in the output's encoding; a text written as the rows write texts (CountedCharacters::
+    // Written) unless it is the characters of a name.
+    std::string Encoded(std::string_view gbk, bool name = false);
     std::string_view Shown(const DictionaryEntry& entry) const;
     void MakePlan(const FullName& name);
     // The place of the character in m_characters.

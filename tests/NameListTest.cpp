@@ -210,13 +210,47 @@ TEST(ChosenName, WholeNamesOfEitherSurname)
     EXPECT_TRUE(
         compound.starts_with(U8("{\"row\": {\"name\": \"欧阳修\", \"strokes\": [15, 17, 10], \"heaven\": 32, ")))
         << compound;
-    EXPECT_TRUE(compound.ends_with(", \"report\": null}")) << compound;
+    EXPECT_TRUE(compound.ends_with(", \"report\": null, \"compound\": true}")) << compound;
     // No 1 above a compound surname; 地格 and 外格 take the one below the single given character.
     EXPECT_NE(compound.find("\"column\": [{\"strokes\": 15, \"added\": false}"), std::string::npos) << compound;
     EXPECT_NE(compound.find(U8("{\"grid\": \"外格\", \"number\": 16, \"luck\": \"大吉\", \"members\": [0, 3]}")),
               std::string::npos)
         << compound;
     EXPECT_EQ(NameDetailsJson(U8("欧阳"), index), "{}");
+}
+
+// A name the form does not hold as the chooser counts it, a traditional character's or one
+// counted as written, has its row and grids but no report; the report of one it holds is written
+// in traditional characters when asked.
+TEST(ChosenName, NamesOutsideTheFormAndInTraditionalCharacters)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    std::string traditional = NameDetailsJson(U8("陳志明"), index);
+    EXPECT_TRUE(traditional.starts_with(U8("{\"row\": {\"name\": \"陳志明\", \"strokes\": [16, 7, 8], ")))
+        << traditional;
+    EXPECT_TRUE(traditional.ends_with(", \"report\": null, \"compound\": false}")) << traditional;
+    CharacterWay written{StrokeCounting::Written, false};
+    EXPECT_TRUE(NameDetailsJson(U8("周杰伦"), index, written).ends_with(", \"report\": null, \"compound\": false}"))
+        << "杰 8 as written, not the form's 12";
+    EXPECT_NE(NameDetailsJson(U8("李行"), index, written).find(", \"report\": \""), std::string::npos)
+        << "李 7 and 行 6 either way";
+    EXPECT_TRUE(NameDetailsJson(U8("孙行"), index, written).ends_with(", \"report\": null, \"compound\": false}"))
+        << "孙 is 6 as written";
+    std::string shown = NameDetailsJson(U8("李行"), index, {StrokeCounting::Traditional, true});
+    std::size_t report = shown.find(U8("\"report\": \""));
+    ASSERT_NE(report, std::string::npos) << shown;
+    EXPECT_NE(shown.find(U8("總格"), report), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(U8("总格"), report), std::string::npos) << shown;
+    EXPECT_NE(shown.find(U8("\"name\": \"李行\"")), std::string::npos) << "the row, in traditional characters";
+
+    bool form = true;
+    EXPECT_EQ(DescribedCharacter(U8("陳"), *CountedCharacters::For(index, {}), &form), U8("陳(金)(chen、zhen) 16笔"));
+    EXPECT_FALSE(form);
+    EXPECT_EQ(DescribedCharacter(U8("孙"), *CountedCharacters::For(index, {}), &form), U8("孙(金)(sun) 10笔"));
+    EXPECT_TRUE(form);
+    EXPECT_EQ(DescribedCharacter(U8("杰"), *CountedCharacters::For(index, written), &form), U8("杰(木)(jie) 8笔"));
+    EXPECT_FALSE(form);
+    EXPECT_EQ(DescribedCharacter(U8("卨"), *CountedCharacters::For(index, {})), "");
 }
 
 } // namespace

@@ -270,7 +270,8 @@ TEST(TraditionalNames, RowsInTraditionalCharacters)
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]["姓名"], "孫行者");
     EXPECT_EQ(rows[0]["筆畫"], "10,6,10");
-    EXPECT_EQ(rows[0]["總格吉凶"], "險災") << "凶, a character of Big5 itself, stays in a text";
+    EXPECT_EQ(rows[0]["總格吉凶"], "險災") << "凶 stays in 吉凶";
+    EXPECT_EQ(rows[0]["人格運"], "婦女德行優良運 富貴運 升官運");
     EXPECT_EQ(rows[1]["姓名"], "周傑倫");
     EXPECT_EQ(rows[1]["筆畫"], "8,12,10");
     auto written = Rows(Judge({"孙行者", "周杰伦", "--traditional", "--strokes", "written"}).out);

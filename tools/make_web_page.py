@@ -3,16 +3,23 @@
 
   make_web_page.py MODULE_DIR DIST_DIR VERSION [--no-poetry]
     DIST_DIR/vuvuvive-VERSION-web/  index.html, vuvuvive-engine.js, vuvuvive-engine.wasm,
-                                    vuvuvive-poetry-lines.txt, LICENSE, and what makes it an app
-                                    that installs and works offline: manifest.webmanifest, its
-                                    icons vuvuvive-192.png and vuvuvive-512.png (drawn from
-                                    res/icons/vuvuvive.svg) and the service worker vuvuvive-sw.js
+                                    vuvuvive-poetry-lines.txt, vuvuvive-traditional.txt, LICENSE,
+                                    and what makes it an app that installs and works offline:
+                                    manifest.webmanifest, its icons vuvuvive-192.png and
+                                    vuvuvive-512.png (drawn from res/icons/vuvuvive.svg) and the
+                                    service worker vuvuvive-sw.js
     DIST_DIR/vuvuvive-VERSION.html  one file: the page, the module and its .wasm (as base64) inline,
-                                    and the lines of the classics (as base64) at its end
+                                    and the lines of the classics and the text of traditional
+                                    characters (as base64) at its end
 
-The lines of the classics (data/poetry_lines.txt) are apart from the module, which is handed
-them when the chooser starts: the page opens without reading them. --no-poetry leaves them out
-(tools/bench-web measures what they cost the page's opening).
+The lines of the classics (data/poetry_lines.txt) and the text of traditional characters
+(data/traditional.txt) are apart from the module, which is handed them when the chooser starts:
+the page opens without reading them. --no-poetry leaves the lines out (tools/bench-web measures
+what they cost the page's opening).
+
+The page's own texts in traditional characters, for its 繁 switch, are converted here with
+OpenCC's s2twp (Taiwan's usage), run by run of characters, and then corrected where a reading of
+them found fault (web/page/hant-corrections.tsv).
 
 Both carry a content-security policy in the page itself. The single file may request nothing at
 all; the folder may fetch its own files from where it is served (the engine's, the manifest and
@@ -21,9 +28,11 @@ by their hashes, and the module may be compiled ('wasm-unsafe-eval'); no other c
 single file has no manifest and no worker: a page opened from disk can have neither.
 """
 import base64
+import glob
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -50,6 +59,67 @@ def read(path):
         return f.read()
 
 
+# A run of characters, as web/page/script-switch.js cuts a text to look it up.
+RUN = re.compile("[\u3400-\u9fff\u3000-\u303f\uff01-\uff5e…—·“”]+")
+
+
+def page_runs():
+    """Every run of characters of the page's texts: its HTML and scripts, without their comments,
+    the calendar's names that the birth chart shows, the characters that no one names a child with,
+    which the chooser lists, and the works of the classics that it offers."""
+    sources = sorted(glob.glob(os.path.join(PAGE, "*.html")) + glob.glob(os.path.join(PAGE, "*.js")) +
+                     glob.glob(os.path.join(CHOOSER, "*.html")) + glob.glob(os.path.join(CHOOSER, "*.js")) +
+                     [os.path.join(ROOT, "web", "naming-engine.js"), os.path.join(ROOT, "calendar", "CalendarNames.cpp")])
+    runs = set()
+    for path in sources:
+        text = read(path)
+        if not path.endswith(".html"):
+            text = re.sub(r"/\*.*?\*/", "", text, flags=re.S)
+            text = re.sub(r"(^|[\s;,{}()])//.*$", r"\1", text, flags=re.M)
+        runs.update(RUN.findall(text))
+    with open(os.path.join(ROOT, "data", "poetry_lines.txt"), "rb") as f:
+        runs.update(line.split("\t")[0] for line in f.read().decode("gbk").split("\n") if "\t" in line)
+    # The characters of the lexicon that no one names a child with (不宜), which the chooser lists.
+    with open(os.path.join(ROOT, "data", "name_chars.txt"), "rb") as f:
+        runs.add("".join(line[0] for line in f.read().decode("gbk").split("\n") if line.split(" ")[2:3] == ["不宜"]))
+    return sorted(runs)
+
+
+def hant_texts():
+    """{"phrases": {run: its traditional text}, "characters": {character: its traditional one}},
+    each only where they differ. A run is looked up whole; a text the page puts together at run
+    time falls back to its characters, but a character of Big5 is never changed alone: it is a
+    traditional character too (台, 云, 凶 stand as they are in 台灣, 吉凶)."""
+    runs = page_runs()
+    characters = sorted({c for run in runs for c in run})
+    lines = runs + characters
+    out = subprocess.run(["opencc", "-c", "s2twp.json"], input="".join(line + "\n" for line in lines),
+                         capture_output=True, text=True, encoding="utf-8", check=True).stdout.split("\n")
+    if len(out) < len(lines):
+        sys.exit("make_web_page.py: opencc did not give one line for each text")
+    converted = dict(zip(lines, out))
+    corrections = {}
+    for line in read(os.path.join(PAGE, "hant-corrections.tsv")).splitlines():
+        if line and not line.startswith("#"):
+            simplified, traditional = line.split("\t")
+            corrections[simplified] = traditional
+    phrases = {}
+    for run in runs:
+        shown = corrections.get(run, converted[run])
+        if shown != run:
+            phrases[run] = shown
+    chars = {}
+    for c in characters:
+        try:
+            c.encode("big5")
+            continue
+        except UnicodeError:
+            pass
+        if converted[c] != c and len(converted[c]) == 1:
+            chars[c] = corrections.get(c, converted[c])
+    return {"phrases": phrases, "characters": chars}
+
+
 def digest(text):
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode("utf-8")).digest()).decode() + "'"
 
@@ -60,10 +130,12 @@ def inline(text, what):
     return text
 
 
-def page(version, engine_tag, engine_inline, policy_sources, poetry_tag="", head="", served_script=""):
+def page(version, engine_tag, engine_inline, policy_sources, hant, poetry_tag="", head="", served_script=""):
     style = read(os.path.join(PAGE, "page.css")) + read(os.path.join(CHOOSER, "chooser.css")) + \
         read(os.path.join(CHOOSER, "share.css"))
-    script = inline(read(os.path.join(ROOT, "web", "naming-engine.js")) + read(os.path.join(PAGE, "page.js")) +
+    script = inline("const PAGE_HANT = " + json.dumps(hant, ensure_ascii=False, sort_keys=True) + ";\n" +
+                    read(os.path.join(ROOT, "web", "naming-engine.js")) + read(os.path.join(PAGE, "script-switch.js")) +
+                    read(os.path.join(PAGE, "page.js")) +
                     "".join(read(os.path.join(PAGE, name)) for name in ADDRESS_SCRIPTS) +
                     "".join(read(os.path.join(CHOOSER, name)) for name in CHOOSER_SCRIPTS) + served_script,
                     "the page's script")
@@ -137,8 +209,14 @@ def main():
     if poetry is not None:
         with open(os.path.join(folder, "vuvuvive-poetry-lines.txt"), "wb") as f:
             f.write(poetry)
+    with open(os.path.join(ROOT, "data", "traditional.txt"), "rb") as f:
+        traditional = f.read()
+    with open(os.path.join(folder, "vuvuvive-traditional.txt"), "wb") as f:
+        f.write(traditional)
+    hant = hant_texts()
     served = page(version, '<script src="vuvuvive-engine.js"></script>', None,
                   {"script": ["'self'"], "worker": ["'self'"], "image": ["'self'"], "other": ["connect-src 'self'", "manifest-src 'self'"]},
+                  hant,
                   head=f'<link rel="manifest" href="manifest.webmanifest">\n<meta name="theme-color" content="{THEME_COLOUR}">',
                   served_script=read(os.path.join(PAGE, "install.js")))
     with open(os.path.join(folder, "index.html"), "w", encoding="utf-8") as f:
@@ -152,8 +230,10 @@ def main():
     tags = f'<script type="application/octet-stream" id="engine-wasm">{wasm}</script>\n<script>{engine}</script>'
     # At the end of the file: the page's script runs before the parser reaches them.
     poetry_tag = "" if poetry is None else \
-        f'<script type="application/octet-stream" id="poetry-lines">{base64.b64encode(poetry).decode()}</script>'
-    single = page(version, tags, engine, {"script": [], "worker": [], "image": [], "other": []}, poetry_tag)
+        f'<script type="application/octet-stream" id="poetry-lines">{base64.b64encode(poetry).decode()}</script>\n'
+    poetry_tag += \
+        f'<script type="application/octet-stream" id="traditional-chars">{base64.b64encode(traditional).decode()}</script>'
+    single = page(version, tags, engine, {"script": [], "worker": [], "image": [], "other": []}, hant, poetry_tag)
     with open(os.path.join(dist, f"vuvuvive-{version}.html"), "w", encoding="utf-8") as f:
         f.write(single)
     print(f"make_web_page.py: {folder}/ and {dist}/vuvuvive-{version}.html")

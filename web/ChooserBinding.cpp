@@ -12,6 +12,7 @@
 #include "JsonText.h"
 #include "NameList.h"
 #include "PoetryLines.h"
+#include "TraditionalChars.h"
 
 namespace {
 
@@ -30,7 +31,17 @@ enum ChoiceFlag {
     kEndOblique = 256,
     kSancai = 512, // neither relation of the 三才 is a 克
     kBoy = 1024,
+    kWritten = 2048,     // 按字形: every character counted as written (else 按繁体)
+    kTraditional = 4096, // the rows, and the report of a chosen name, in traditional characters
 };
+
+vuvu::CharacterWay WayOf(int flags)
+{
+    vuvu::CharacterWay way;
+    way.counting = flags & kWritten ? vuvu::StrokeCounting::Written : vuvu::StrokeCounting::Traditional;
+    way.traditional = flags & kTraditional;
+    return way;
+}
 
 vuvu::NameList& Names()
 {
@@ -41,6 +52,7 @@ vuvu::NameList& Names()
 std::array<std::string, kChoiceTexts> g_choice;
 std::string g_answer;
 std::string g_poetryLines;
+std::string g_traditionalChars;
 
 int Answer(std::string text)
 {
@@ -88,6 +100,7 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
                                            : vuvu::EndTone::Any;
     choice.sancai = flags & kSancai;
     choice.from = g_choice[kFrom];
+    choice.way = WayOf(flags);
     choice.limit = 0;
     if (std::optional<vuvu::ChoiceError> error =
             Names().Choose(choice, [](std::size_t found) { vuvu_report_found(static_cast<double>(found)); }))
@@ -111,10 +124,39 @@ EMSCRIPTEN_KEEPALIVE int vuvu_found_marks(double start, double count)
 }
 
 // The name of the surname text: {"row": judge's row, "drawing": its grids, "report": 查询's
-// text or null}, or {} when it is not a whole name of dictionary characters.
-EMSCRIPTEN_KEEPALIVE int vuvu_name_details()
+// text or null}, or {} when it is not a whole name; read, counted and written as the flags of
+// vuvu_choose (kWritten, kTraditional) say.
+EMSCRIPTEN_KEEPALIVE int vuvu_name_details(int flags)
 {
-    return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn()));
+    return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn(), WayOf(flags)));
+}
+
+// The character of the surname text described as the 测名 view describes one, counted and
+// written as the flags say: {"text": the description, "form": whether the 测名 form holds it and
+// counts it so}; null when it is no character of the dictionary or the traditional text.
+EMSCRIPTEN_KEEPALIVE int vuvu_describe(int flags)
+{
+    std::shared_ptr<const vuvu::CountedCharacters> counted =
+        vuvu::CountedCharacters::For(vuvu::CharacterIndex::BuiltIn(), WayOf(flags));
+    bool form = false;
+    std::string described = vuvu::DescribedCharacter(g_choice[kSurname], *counted, &form);
+    if (described.empty())
+        return Answer("null");
+    return Answer("{\"text\": " + vuvu::JsonString(GbkToUtf8(counted->Written(*Utf8ToGbk(described)))) +
+                  ", \"form\": " + (form ? "true" : "false") + "}");
+}
+
+// A GBK text as rows in traditional characters write it (CountedCharacters::Written): the slot's
+// text, UTF-8, as a JSON string.
+EMSCRIPTEN_KEEPALIVE int vuvu_traditional_text(int flags)
+{
+    std::optional<std::string> gbk = Utf8ToGbk(g_choice[kSurname]);
+    if (!gbk)
+        return Answer("null");
+    vuvu::CharacterWay way = WayOf(flags);
+    way.traditional = true;
+    return Answer(
+        vuvu::JsonString(GbkToUtf8(vuvu::CountedCharacters::For(vuvu::CharacterIndex::BuiltIn(), way)->Written(*gbk))));
 }
 
 // The judged rows of the names in the surname text, one a line: a JSON array, null for a line
@@ -158,6 +200,15 @@ EMSCRIPTEN_KEEPALIVE char* vuvu_poetry_input(std::size_t bytes)
     return g_poetryLines.data();
 }
 EMSCRIPTEN_KEEPALIVE void vuvu_use_poetry_lines() { vuvu::UsePoetryLinesText(std::move(g_poetryLines)); }
+
+// The same for the text of traditional characters (GBK, data/traditional.txt), which the module
+// is built without too; handed over before any name is read with it.
+EMSCRIPTEN_KEEPALIVE char* vuvu_traditional_input(std::size_t bytes)
+{
+    g_traditionalChars.assign(bytes, '\0');
+    return g_traditionalChars.data();
+}
+EMSCRIPTEN_KEEPALIVE void vuvu_use_traditional_chars() { vuvu::UseTraditionalCharsText(std::move(g_traditionalChars)); }
 
 EMSCRIPTEN_KEEPALIVE const char* vuvu_chooser_text() { return g_answer.data(); }
 EMSCRIPTEN_KEEPALIVE std::size_t vuvu_chooser_text_length() { return g_answer.size(); }

@@ -32,6 +32,16 @@ const EngineSource = {
     }
   },
 
+  // The text of traditional characters, apart from the module as the lines are.
+  async traditional() {
+    if (document.readyState === "loading") await new Promise((resolve) => document.addEventListener("DOMContentLoaded", resolve));
+    try {
+      return await EngineSource.bytes("traditional-chars", "vuvuvive-traditional.txt");
+    } catch (error) {
+      return null;
+    }
+  },
+
   // The bytes of a data block of the single file (base64), or of the file beside the page.
   async bytes(id, file) {
     const embedded = document.getElementById(id);
@@ -60,9 +70,10 @@ function parseRows(rowsText, marksText) {
 class ChooserBridge {
   // onFound({count, note, sourced, took} or {field, message}) for the latest choice only, and
   // onProgress(count) while it is searched.
-  constructor(wasm, poetry, onFound, onProgress) {
+  constructor(wasm, poetry, onFound, onProgress, traditional) {
     this.wasm = wasm;
     this.poetry = poetry;
+    this.traditional = traditional;
     this.onFound = onFound;
     this.onProgress = onProgress || (() => {});
     const source = EngineSource.script() + "\n" + ChooserEngine.toString() + "\n(" + chooserWorkerMain.toString() + ")();\n";
@@ -79,7 +90,7 @@ class ChooserBridge {
   start() {
     const worker = new Worker(this.url);
     worker.onmessage = (event) => this.received(worker, event.data);
-    worker.postMessage({ wasm: this.wasm, poetry: this.poetry });
+    worker.postMessage({ wasm: this.wasm, poetry: this.poetry, traditional: this.traditional });
     return worker;
   }
 

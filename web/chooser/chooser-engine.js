@@ -9,7 +9,7 @@ class ChooserEngine {
   // of a birth time.
   static TEXTS = ["surname", "fixed", "elements", "excluded", "from"];
   static FLAGS = { double: 1, fixedSecond: 2, girl: 4, allCharacters: 8, elementsChosen: 16, allWords: 32,
-    variedTones: 64, endLevel: 128, endOblique: 256, sancai: 512, boy: 1024 };
+    variedTones: 64, endLevel: 128, endOblique: 256, sancai: 512, boy: 1024, written: 2048, traditional: 4096 };
   static BIRTH_TEXTS = { date: 5, time: 6, longitude: 7 };
 
   constructor(module) {
@@ -30,7 +30,8 @@ class ChooserEngine {
   }
 
   // choice: {surname, double, fixed, fixedSecond, girl, boy, allCharacters, elements: "木水" or "", excluded,
-  // allWords, variedTones, endTone: "level", "oblique" or "", sancai, from: works as "诗经,楚辞" or ""}.
+  // allWords, variedTones, endTone: "level", "oblique" or "", sancai, from: works as "诗经,楚辞" or "",
+  // written: counted 按字形 (else 按繁体), traditional: rows in traditional characters}.
   // Answers {count, note, sourced} or {field, message} (names' words for a choice it cannot
   // search). While it searches, onFound(count) hears now and then how many it has found.
   choose(choice, onFound) {
@@ -47,6 +48,7 @@ class ChooserEngine {
     if (choice.endTone === "level") flags |= ChooserEngine.FLAGS.endLevel;
     if (choice.endTone === "oblique") flags |= ChooserEngine.FLAGS.endOblique;
     if (choice.sancai) flags |= ChooserEngine.FLAGS.sancai;
+    flags |= ChooserEngine.wayFlags(choice);
     this.module.onFound = onFound;
     try {
       this.module._vuvu_choose(flags);
@@ -54,6 +56,12 @@ class ChooserEngine {
       this.module.onFound = undefined;
     }
     return JSON.parse(this.answer());
+  }
+
+  // The flags of a way of counting and writing: {written, traditional}.
+  static wayFlags(way) {
+    return (way && way.written ? ChooserEngine.FLAGS.written : 0) |
+      (way && way.traditional ? ChooserEngine.FLAGS.traditional : 0);
   }
 
   // Rows [start, start + count) of the last search as names' JSON text.
@@ -75,6 +83,32 @@ class ChooserEngine {
     const at = this.module._vuvu_poetry_input(bytes.length);
     this.module.HEAPU8.set(bytes, at);
     this.module._vuvu_use_poetry_lines();
+  }
+
+  // The text of traditional characters, GBK bytes in the built-in format: the module has none
+  // of its own; before any name is read with it.
+  useTraditionalChars(bytes) {
+    const at = this.module._vuvu_traditional_input(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+    this.module._vuvu_use_traditional_chars();
+  }
+
+  // A character described as the 测名 view describes one, counted and written as `way` says
+  // ({written, traditional}): {text, form: whether the 测名 form holds it and counts it so}, or
+  // null when it is no character the engine knows.
+  describe(character, way) {
+    this.put(0, character);
+    this.module._vuvu_describe(ChooserEngine.wayFlags(way));
+    return JSON.parse(this.answer());
+  }
+
+  // An engine text in traditional characters, as the rows write theirs: each dictionary character
+  // in its traditional form, one of Big5's own as it is (吉凶).
+  traditionalText(text, way) {
+    this.put(0, text);
+    this.module._vuvu_traditional_text(ChooserEngine.wayFlags(way));
+    const converted = JSON.parse(this.answer());
+    return converted === null ? text : converted;
   }
 
   // The works that names can be drawn from, in their order (none before usePoetryLines).
@@ -105,10 +139,11 @@ class ChooserEngine {
   }
 
   // {row, drawing, report} of a whole name, or null when it is not one; report is null for a
-  // compound surname, which the 测名 form does not hold.
-  details(name) {
+  // name the 测名 form does not hold (a compound surname, a character outside its dictionary, a
+  // count it counts otherwise). Read, counted and written as `way` says ({written, traditional}).
+  details(name, way) {
     this.put(0, name);
-    this.module._vuvu_name_details();
+    this.module._vuvu_name_details(ChooserEngine.wayFlags(way));
     const details = JSON.parse(this.answer());
     return details.row ? details : null;
   }

@@ -23,15 +23,26 @@
     observer.observe(document.documentElement, { attributes: true, attributeFilter: ["data-ready"] });
   });
 
-  judgeReady().then(() => Promise.all([EngineSource.wasm(), EngineSource.poetry()])).then(async ([wasm, poetry]) => {
+  judgeReady().then(() => Promise.all([EngineSource.wasm(), EngineSource.poetry(), EngineSource.traditional()]))
+    .then(async ([wasm, poetry, traditional]) => {
     const module = await createNamingModule({ wasmBinary: wasm.slice() });
     const details = new ChooserEngine(module);
     if (poetry) details.usePoetryLines(poetry);
+    if (traditional) details.useTraditionalChars(traditional);
     let view = null;
     const bridge = new ChooserBridge(wasm, poetry, (answer) => view && view.found(answer),
-      (count) => view && view.progress(count));
+      (count) => view && view.progress(count), traditional);
     view = new ChooserView(root, details, new NamingEngine(module), bridge);
     window.vuvuviveChooser = view; // for the browser tests and the bench
+    // 繁's engine: its texts in traditional characters, and the names the 测名 form does not hold,
+    // read and counted as the 起名 view's choice of counting says.
+    PageScript.engine = {
+      traditionalText: (text) => details.traditionalText(text, view.way()),
+      describe: (character) => details.describe(character, view.way()),
+      details: (name) => details.details(name, view.way()),
+      way: () => view.way(),
+    };
+    document.dispatchEvent(new CustomEvent("vuvuvive-engine"));
     root.dataset.ready = "true";
 
     // The 测名 view: after 查询, the grids of the whole name its fields hold, its sound and 三才.
@@ -47,9 +58,9 @@
       const field = (name) => document.querySelector(`[name="${name}"]`);
       const places = [field("surname").value, field("given1").value, ...(field("double").checked ? [field("given2").value] : [])];
       // A field left empty asks for its candidates: there is no whole name to draw.
-      const found = places.every(Boolean) ? details.details(places.join("")) : null;
+      const found = places.every(Boolean) ? details.details(places.join(""), PageScript.hant ? view.way() : {}) : null;
       drawing.replaceChildren(...(found ? [drawGrids(found), termLegend()] : []));
-      facts.replaceChildren(...(found ? [nameFacts(found.row)] : []));
+      facts.replaceChildren(...(found ? [nameFacts(found.row, { withGrids: found.report === null })] : []));
       CardShare.judged(found);
     });
     CardShare.start(view);

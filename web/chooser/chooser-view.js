@@ -74,7 +74,19 @@ class ChooserView {
       return label;
     }));
     this.wire();
+    // 简 or 繁: the rows and the chosen name's analysis are the engine's, written anew.
+    document.addEventListener("vuvuvive-script", () => {
+      this.search();
+      if (this.chosenRow) this.choose(this.chosenRow.name, this.chosenRow.source_line ? this.chosenRow : undefined);
+    });
     this.search();
+  }
+
+  // How names are counted (the choice beside 用字: 按繁体 or 按字形) and written (in traditional
+  // characters in 繁).
+  way() {
+    const strokes = this.root.querySelector('[name="c-strokes"]:checked');
+    return { written: Boolean(strokes) && strokes.value === "written", traditional: PageScript.hant };
   }
 
   wire() {
@@ -151,7 +163,23 @@ class ChooserView {
       endTone: value("c-end-tone"),
       sancai: this.control("c-sancai").checked,
       from: Array.from(this.root.querySelectorAll('[name="c-from"]:checked')).map((e) => e.value).join(","),
+      ...this.way(),
     };
+  }
+
+  // A character of the surname described as the 测名 view describes it: by that view's own form
+  // when it holds the character and counts it so, as the engine counts and writes it otherwise
+  // (陳, which that form refuses; counted 按字形; in 繁). What neither knows, the form refuses in
+  // its words.
+  describe(text) {
+    const way = this.way();
+    const form = () => (this.describer.type("surname", text) ? this.describer.text("surname-info") : "");
+    if (!way.written && !way.traditional) {
+      const described = form();
+      if (this.describer.text("surname")) return described;
+    }
+    const engine = this.details.describe(text, way);
+    return engine ? engine.text : form();
   }
 
   search() {
@@ -166,8 +194,7 @@ class ChooserView {
     // A compound surname, which that view does not take, is described a character at a time;
     // the search says so if the two are no compound surname.
     const characters = Array.from(choice.surname);
-    const described = (characters.length === 2 ? characters : [choice.surname])
-      .map((text) => (this.describer.type("surname", text) ? this.describer.text("surname-info") : ""));
+    const described = (characters.length === 2 ? characters : [choice.surname]).map((text) => this.describe(text));
     this.control("c-surname-info").textContent = described.join(" ");
     const count = this.control("c-count");
     this.chosen = choice;
@@ -228,7 +255,7 @@ class ChooserView {
   // The analysis of a name: the 测名 view's report (for a single surname), its grids drawn, its
   // sound and 三才, and the line it comes from when `found` (its row in the table) has one.
   choose(name, found, { byKeyboard = false } = {}) {
-    const details = this.details.details(name);
+    const details = this.details.details(name, this.way());
     if (!details) return;
     const row = found && found.source_line ? Object.assign({}, details.row, found) : details.row;
     const box = this.root.querySelector(".chosen");
@@ -236,7 +263,11 @@ class ChooserView {
     this.control("c-chosen-name").textContent = details.row.name;
     const report = this.control("c-report");
     report.hidden = details.report === null;
-    this.control("c-report-note").hidden = details.report !== null;
+    const note = this.control("c-report-note");
+    note.hidden = details.report !== null;
+    if (!this.compoundNote) this.compoundNote = note.textContent;
+    note.textContent = details.compound ? this.compoundNote
+      : "测名的表单只收字典里的字、按繁体的笔画：这个名字按上面的五格评定。";
     // With 男 chosen, what concerns a woman only is left out here (the 测名 view keeps it).
     const boy = this.root.querySelector('[name="c-sex"]:checked').value === "boy";
     const text = details.report === null ? "" : details.report.replace(/\r\n/g, "\n");

@@ -1,8 +1,10 @@
 // The chooser's worker: searches in its own copy of the engine module, so that the page goes on
 // taking keys and scrolling while it runs. The page ends a worker whose search it no longer
 // wants and starts another; a worker answers each message in turn.
-//   {wasm, poetry}         load the module from these bytes and hand it the lines of the
-//                          classics (GBK bytes, or null); answers {ready}
+//   {wasm, poetry, traditional}
+//                          load the module from these bytes and hand it the lines of the
+//                          classics and the text of traditional characters (GBK bytes, or null);
+//                          answers {ready}
 //   {id, choose: choice, firstRows}
 //                          answers {id, found} now and then while it searches (how many so far),
 //                          then {id, count, note, sourced, took, first: the first rows' JSON text,
@@ -47,6 +49,7 @@ function chooserWorkerMain() {
       createNamingModule({ wasmBinary: message.wasm }).then((module) => {
         chooser = new ChooserEngine(module);
         if (message.poetry) chooser.usePoetryLines(message.poetry);
+        if (message.traditional) chooser.useTraditionalChars(message.traditional);
         postMessage({ ready: true });
         waiting.splice(0).forEach(answer);
       }, (error) => postMessage({ failed: String(error) }));

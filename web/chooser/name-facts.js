@@ -143,7 +143,8 @@ function termLegend() {
 
 // The tags of the grids that concern a woman only: with 男 chosen the chooser leaves them out
 // of its analysis (the 测名 view's report keeps them).
-const WOMEN_ONLY_TAGS = ["女性寡运", "妇女德行优良运"];
+// (and in 繁, as the engine writes them in traditional characters)
+const WOMEN_ONLY_TAGS = ["女性寡运", "妇女德行优良运", "女性寡運", "婦女德行優良運"];
 
 function withoutWomenOnlyTags(text) {
   let kept = text;

@@ -30,11 +30,19 @@
     }));
   }
 
+  // In 繁 a character that the form does not hold (陳), or counts otherwise than the 起名 view's
+  // choice of counting, is not given to the form: the 起名 view's engine describes it, and 查询
+  // judges the name with it. Each such field's text.
+  const held = {};
+
   function show(names) {
     for (const name of names) {
       const text = engine.text(name);
-      if (name === "result") showResult(text);
-      else if (control(name).value !== text) control(name).value = text;
+      if (name === "result") showResult(PageScript.engineText(text));
+      else if (name.endsWith("-info")) {
+        const shown = PageScript.engineText(text);
+        if (!held[name.slice(0, -5)] && control(name).value !== shown) control(name).value = shown;
+      } else if (control(name).value !== text) control(name).value = text;
     }
     control("given2").disabled = !engine.isGiven2Enabled();
     control("double").checked = engine.isDoubleNameTicked();
@@ -53,8 +61,29 @@
     let text = control(field).value;
     if (text.length > FIELD_MAX_LENGTH) control(field).value = text = capped(text);
     if (text === taken[field]) return;
+    const described = PageScript.hant && PageScript.engine && text ? PageScript.engine.describe(text) : null;
+    if (described && !described.form) {
+      held[field] = text;
+      taken[field] = text;
+      control(field + "-info").value = described.text;
+      return;
+    }
+    delete held[field];
     const changed = engine.type(field, text);
     if (changed) show(changed);
+  }
+
+  // 查询 of a name that holds such a character: the 起名 view's engine judges it; its grids,
+  // sound and 三才 are drawn under the result, as after every 查询.
+  function judgeHeld() {
+    const fields = engine.isDoubleNameTicked() ? NAMING_FIELDS : NAMING_FIELDS.slice(0, 2);
+    if (!PageScript.hant || !PageScript.engine || !fields.some((field) => held[field])) return false;
+    const name = fields.map((field) => control(field).value).join("");
+    const found = PageScript.engine.details(name);
+    showResult(found ? found.report || `${found.row.name}：按${PageScript.engine.way().written ? "字形" : "繁体"}计笔画 ` +
+      `${found.row.strokes.join("、")}，测名的表单不收这个名字，它的五格、音律和三才见下。\n`
+      : "请把姓和名都填上能识别的汉字。\n");
+    return true;
   }
 
   for (const field of NAMING_FIELDS) {
@@ -67,12 +96,26 @@
   // Enter in a field submits the form: 查询.
   form.addEventListener("submit", (event) => {
     event.preventDefault();
-    show(engine.query());
+    if (!judgeHeld()) show(engine.query());
     // The print sheet's heading: the name the report is of.
     const name = control("surname").value + control("given1").value + (control("double").checked ? control("given2").value : "");
     control("judge-print-name").textContent = `${name} 五格分析`;
   });
   control("help").addEventListener("click", () => { control("judge-print-name").textContent = "帮助"; }, true);
+  // 简 or 繁: the engine's texts anew; a character held back from the form in 繁 is given to it
+  // in 简, which refuses it as the window does.
+  const rewrite = () => {
+    if (!engine) return;
+    for (const field of NAMING_FIELDS) {
+      if (!held[field] && !(PageScript.hant && PageScript.engine && control(field).value)) continue;
+      delete held[field];
+      taken[field] = undefined;
+      take(field);
+    }
+    show(NAMING_TEXTS.filter((name) => !NAMING_FIELDS.includes(name)));
+  };
+  document.addEventListener("vuvuvive-script", rewrite);
+  document.addEventListener("vuvuvive-engine", () => { if (PageScript.hant) rewrite(); });
   control("help").addEventListener("click", () => {
     show(engine.help());
   });
