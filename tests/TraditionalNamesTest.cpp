@@ -252,6 +252,18 @@ TEST(TraditionalNames, CompoundSurnamesInTraditionalCharacters)
     EXPECT_EQ(ours[5]["带调拼音"], "yù,chí,gōng");
     EXPECT_EQ(ours[6]["带调拼音"], "shàn,xióng,xìn");
 
+    // Nor is the character a traditional surname stands for chosen for the given name (龍龙伯),
+    // as the surname's own is not (孙子孙), unless all words are asked for.
+    for (const char* surname : {"龍", "陳"}) {
+        const char* own = std::string(surname) == "龍" ? "龙" : "陈";
+        std::size_t held = 0, asked = 0;
+        for (auto& row : Rows(Names({surname, "--chars", "all", "--single", "--limit", "0"}).out))
+            held += row["姓名"].find(own) != std::string::npos;
+        for (auto& row : Rows(Names({surname, "--chars", "all", "--single", "--limit", "0", "--all-words"}).out))
+            asked += row["姓名"].find(own) != std::string::npos;
+        EXPECT_EQ(held, 0u) << U8(surname);
+        EXPECT_EQ(asked, 1u) << U8(surname);
+    }
     Outcome names = Names({"諸葛", "--limit", "3"});
     ASSERT_EQ(names.status, 0) << names.err;
     for (auto& row : Rows(names.out))

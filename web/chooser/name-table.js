@@ -11,7 +11,8 @@ function tableRowHeight(box) {
 // position maps onto the rows in proportion.
 const TABLE_MAX_HEIGHT = 8000000;
 const GRID_KEYS = [["heaven", "天"], ["person", "人"], ["earth", "地"], ["total", "总"], ["outer", "外"]];
-const LUCK_CLASS = { "大吉": "luck-great", "次吉": "luck-fair", "险灾": "luck-bad" };
+// In 繁 the engine writes 险灾 in traditional characters.
+const LUCK_CLASS = { "大吉": "luck-great", "次吉": "luck-fair", "险灾": "luck-bad", "險災": "luck-bad" };
 
 class NameTable {
   // box: the scrolling element; onChoose(row) when a row is chosen; onStar(row) on its ★;

@@ -342,8 +342,11 @@ class ChooserPage(unittest.TestCase):
         # Beside the field names refuses (names' own words are English, for scripts), in the
         # page's words.
         cases = [
-            ({"surname": "龍"}, "c-surname-info", "「龍」这个字不在字典中，请为姓换一个字", ["龍"]),
-            ({"surname": "孙", "fixed": "龍"}, "c-fixed-info", "「龍」这个字不在字典中，请为固定字换一个字", ["孙", "--first", "龍"]),
+            # 卨 is in neither the dictionary nor the text of traditional characters.
+            ({"surname": "卨"}, "c-surname-info", "「卨」这个字不在字典中，请为姓换一个字", ["卨"]),
+            ({"surname": "孙", "fixed": "卨"}, "c-fixed-info", "「卨」这个字不在字典中，请为固定字换一个字", ["孙", "--first", "卨"]),
+            ({"surname": "孙", "exclude": "乂"}, "c-exclude-info", "「乂」不是字典里的字，也不是它们的繁体：没有名字用它，请从不用的字里删去",
+             ["孙", "--exclude", "乂"]),
             ({"surname": "孙", "fixed": "行", "exclude": "行"}, "c-choice-info", "「行」既是固定字，又在不用的字里：请删去一处",
              ["孙", "--first", "行", "--exclude", "行"]),
         ]
@@ -744,6 +747,131 @@ class ChooserPage(unittest.TestCase):
         self.assertFalse(self.driver.find_element(By.ID, "view-judge").get_attribute("hidden"))
         self.open("#choose")
         self.assertFalse(self.driver.find_element(By.ID, "view-choose").get_attribute("hidden"))
+
+    # 繁: the page in traditional characters.
+
+    def static_texts(self):
+        """The texts of the page that no search or name changes: its header, the labels and hints of
+        both views, its footer."""
+        return self.driver.execute_script(
+            "return Array.from(document.querySelectorAll('header, form.judge label, form.judge button, form.judge .scope, "
+            "form.chooser legend, form.chooser label, form.chooser small, form.chooser option, footer, .table-head'))"
+            ".map((e) => e.textContent.replace(/\\s+/g, ' ').trim())")
+
+    def test_hant_shows_every_text_in_traditional_characters_and_is_kept(self):
+        self.driver.execute_script("localStorage.clear()")
+        self.open("")
+        simplified = self.static_texts()
+        self.control("script-hant").click()
+        try:
+            self.assertEqual(self.control("script-hant").get_attribute("aria-pressed"), "true")
+            self.assertEqual(self.driver.execute_script("return document.documentElement.lang"), "zh-Hant-TW")
+            traditional = self.static_texts()
+            text = " ".join(traditional)
+            # As s2twp wrote them when the page was built, and as they were read.
+            for shown in ("測名", "起名", "簡", "繁", "複名", "查詢", "幫助", "名<第一個字>", "本版本只支援單姓單名或單姓複名",
+                          "單名", "固定字", "性別", "女：不取帶女性寡運的數", "都不選即不限", "晚子時算次日", "不要同調",
+                          "三才不要相克", "出處", "詩經", "楚辭", "論語", "用字", "全部字典用字", "筆畫", "按繁體",
+                          "按字形", "杰 8 畫、云 4 畫、台 5 畫", "不用的字", "也用這些字", "總格", "常用字序",
+                          "切記：起名不能過於教條，本工具僅供感興趣的人士以作參考", "名字只在本機計算，不發往任何地方。"):
+                self.assertIn(shown, text)
+            for simple in ("测名", "复名", "查询", "帮助", "单名", "性别", "诗经", "笔画", "总格", "这些字", "本机"):
+                self.assertNotIn(simple, text)
+            # Kept in the browser: the page opens in 繁 again.
+            self.open("")
+            self.assertEqual(self.static_texts(), traditional)
+            self.control("script-hans").click()
+            self.assertEqual(self.static_texts(), simplified, "简 restores every text as it was")
+            self.open("#zh-Hant")
+            self.assertEqual(self.static_texts(), traditional, "the address opens 繁")
+        finally:
+            self.driver.execute_script("localStorage.clear()")
+
+    def test_hant_judges_a_name_in_traditional_characters(self):
+        self.open("#zh-Hant")
+        for field, character in zip(("surname", "given1", "given2"), "陳志明"):
+            self.type_into(field, character)
+        self.assertEqual([self.control(f + "-info").text for f in ("surname", "given1", "given2")],
+                         ["陳(金)(chen、zhen) 16筆", "志(火)(zhi) 7筆", "明(火)(ming) 8筆"])
+        self.control("query").click()
+        self.assertTrue(self.control("result").text.startswith("陳志明：按繁體計筆畫 16、7、8"), self.control("result").text)
+        row = json.loads(subprocess.run([CLI, "judge", "陳志明", "--traditional", "--format", "json"], check=True,
+                                        capture_output=True, text=True).stdout)[0]
+        facts = self.control("judge-facts")
+        # (data-grid is the page's own name of the grid, as in 简)
+        for key, label in (("heaven", "天格"), ("person", "人格"), ("earth", "地格"), ("total", "总格"), ("outer", "外格")):
+            fact = facts.find_element(By.CSS_SELECTOR, f'[data-grid="{label}"]').text
+            self.assertEqual(fact.split("\u3000")[0], f"{row[key]} {row[key + '_luck']}")
+            self.assertEqual(fact.split("\u3000")[1:], [" ".join(row[key + "_tags"])] if row[key + "_tags"] else [])
+        labels = sorted(e.text for e in self.driver.find_elements(By.CSS_SELECTOR, '[name="judge-drawing"] .grid-name'))
+        self.assertEqual(labels, sorted(f"{g} {row[k]}" for k, g in (
+            ("heaven", "天格"), ("person", "人格"), ("earth", "地格"), ("total", "總格"), ("outer", "外格"))))
+        # Counted 按字形, the choice of the 起名 view: 杰 is 8, as written.
+        self.control("view-choose").click()
+        self.pick("c-strokes", "written")
+        self.control("view-judge").click()
+        for field, character in zip(("surname", "given1", "given2"), "周杰倫"):
+            self.type_into(field, character)
+        self.control("query").click()
+        self.assertTrue(self.control("result").text.startswith("周杰倫：按字形計筆畫 8、8、10"), self.control("result").text)
+        # In 简 the form takes its own characters alone, as the window does.
+        self.control("script-hans").click()
+        try:
+            self.assertEqual(self.control("given2-info").text, "请输入常用汉字")
+        finally:
+            self.driver.execute_script("localStorage.clear()")
+
+    def test_hant_searches_names_in_traditional_characters(self):
+        self.open("#zh-Hant")
+        self.control("view-choose").click()
+        for settings, args in (({"surname": "陳"}, ["陳"]),
+                               ({"surname": "歐陽", "length": "single"}, ["歐陽", "--single"]),
+                               ({"surname": "陳", "fixed": "誌", "exclude": "華"}, ["陳", "--first", "誌", "--exclude", "華"])):
+            with self.subTest(args=args):
+                text = self.choose(settings)
+                self.assertEqual(text, f"共 {names_count(args):,} 個名字")
+                self.assertEqual(self.page_rows(FIRST_ROWS), names(args + ["--traditional"], FIRST_ROWS))
+                self.assertEqual(self.control("c-surname-info").text.split(" ")[0],
+                                 {"陳": "陳(金)(chen、zhen)", "歐陽": "歐(土)(ou)"}[settings["surname"]])
+        self.pick("c-strokes", "written")
+        self.wait_found()
+        self.assertEqual(self.page_rows(FIRST_ROWS),
+                         names(["陳", "--first", "誌", "--exclude", "華", "--traditional", "--strokes", "written"], FIRST_ROWS))
+        self.pick("c-strokes", "traditional")
+        self.choose({"surname": "陳"})
+        element = self.shown_rows()[0]
+        name = element.get_attribute("data-name")
+        element.click()
+        self.assertEqual(self.control("c-chosen-name").text, name)
+        self.assertFalse(self.control("c-report").is_displayed(), "the form does not hold 陳")
+        self.assertTrue(self.control("c-report-note").is_displayed())
+
+    def test_hant_screenshots(self):
+        self.driver.execute_script("localStorage.clear()")
+        self.open("#zh-Hant")
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        for field, character in zip(("surname", "given1", "given2"), "陳志明"):
+            self.type_into(field, character)
+        self.control("query").click()
+        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-judge-1280.png"))
+        self.control("view-choose").click()
+        self.choose({"surname": "陳"})
+        self.shown_rows()[0].click()
+        height = self.driver.execute_script("return document.documentElement.scrollHeight")
+        self.driver.set_window_size(1280, min(height + 140, 4000))
+        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-choose-1280.png"))
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 390, "height": 2400, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            self.wait(lambda d: d.execute_script("return innerWidth") == 390)
+            width = self.driver.execute_script("return document.documentElement.scrollWidth")
+            self.assertLessEqual(width, 390, "繁 fits a 390-pixel screen")
+            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-choose-390.png"))
+            self.control("view-judge").click()
+            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-judge-390.png"))
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.set_window_size(1280, 1000)
 
     def test_screenshots(self):
         self.driver.execute_script("localStorage.clear()")

@@ -220,9 +220,10 @@ def main():
         # The folder, served: it fetches its own engine files, and nothing else.
         run_lists(driver, url, cli, lists[:4])
         # (the 起名 view fetches the .wasm once more, for its worker and its own module, and the
-        # lines of the classics that it hands them; the browser, the app's manifest and an icon)
+        # lines of the classics and the traditional characters that it hands them; the browser, the
+        # app's manifest and an icon)
         fetched = sorted(set(name.removeprefix(url) for name in requests_made(driver)))
-        engine = ["vuvuvive-engine.js", "vuvuvive-engine.wasm", "vuvuvive-poetry-lines.txt"]
+        engine = ["vuvuvive-engine.js", "vuvuvive-engine.wasm", "vuvuvive-poetry-lines.txt", "vuvuvive-traditional.txt"]
         check(set(engine) <= set(fetched) <= set(engine + ["manifest.webmanifest", "vuvuvive-192.png", "vuvuvive-512.png"]),
               f"the folder fetched {fetched}")
         errors = severe_logs(driver)
