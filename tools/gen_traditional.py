@@ -110,7 +110,7 @@ def build(unihan, dictionary, opencc, alternatives):
         element = dictionary[counterpart][1] if counterpart in dictionary else gen_data.element_of(radical, plain[0])
         strokes = kangxi_strokes(x, unihan)
         written[x] = strokes
-        toned = tones_text.toned_readings(x, unihan, dropped)
+        toned = tones_text.toned_readings(x, unihan, dropped)[0]
         lines.append((x, f"{x}({element})({'、'.join(plain)}) {strokes} {counterpart}"
                          + "".join(" " + r for r in toned)))
 
@@ -174,7 +174,7 @@ def main():
                                   ["Unihan_OtherMappings.txt", "Unihan_RadicalStrokeCounts.txt",
                                    "Unihan_IRGSources.txt", "Unihan_Readings.txt"],
                                   ["kBigFive", "kHKSCS", "kRSKangXi", "kRSUnicode", "kMandarin",
-                                   "kXHC1983", "kHanyuPinyin"])
+                                   "kXHC1983", "kHanyuPinyin", "kTGHZ2013"])
     text, figures = build(unihan, read_dictionary(args.dict), args.opencc,
                           traditional_alternatives(args.opencc_dict, args.st))
     with open(os.path.join(args.out, "traditional.txt"), "wb") as fh:
