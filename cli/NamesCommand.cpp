@@ -68,10 +68,11 @@ bool ParseOptions(const std::vector<std::string>& args, NamesOptions& o, std::os
             continue;
         }
         if (!takesValue)
-            return Fail(err, "unknown option " + Quoted(arguments.Take()) +
-                                 " (--single, --first, --second, --chars, --element, --birth, --boy, --girl, --exclude, "
-                                 "--from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, "
-                                 "--strokes, --traditional, --format, --gbk)");
+            return Fail(err,
+                        "unknown option " + Quoted(arguments.Take()) +
+                            " (--single, --first, --second, --chars, --element, --birth, --boy, --girl, --exclude, "
+                            "--from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, "
+                            "--strokes, --traditional, --format, --gbk)");
         std::optional<std::string> value = arguments.TakeValue();
         if (!value)
             return Fail(err, option + " needs a value");

@@ -3,16 +3,15 @@
 // names, the fields of the page's chooser), turned into the engine's NameQuery with the checks
 // and the words both front ends give when a choice cannot be searched.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <memory>
-
 #include "CharacterIndex.h"
-#include "NameCautions.h"
 #include "CountedCharacters.h"
+#include "NameCautions.h"
 #include "NameSearch.h"
 
 namespace vuvu {

@@ -90,7 +90,7 @@ const AddressSync = (() => {
       longitude: field("c-longitude").value.trim(), latezi: field("c-late-zi").value,
       varied: on("c-varied-tones"), end: END[field("c-end-tone").value] || "", sancai: on("c-sancai"),
       from: ticked("c-from").join(","), chars: picked("c-chars"), exclude: field("c-exclude").value,
-      allwords: on("c-all-words"),
+      allwords: on("c-all-words"), strokes: picked("c-strokes"),
     };
     const fixed = field("c-fixed").value.trim();
     if (fixed) choice[field("c-place").value === "second" ? "second" : "first"] = fixed;
@@ -121,6 +121,7 @@ const AddressSync = (() => {
     pick("c-chars", key("chars"));
     field("c-exclude").value = key("exclude");
     field("c-all-words").checked = key("allwords") === "1";
+    pick("c-strokes", key("strokes"));
     tick("c-element", []);
     view.birthChanged();
     if (choice.element !== undefined) tick("c-element", Array.from(choice.element));

@@ -8,6 +8,8 @@
 //                          empty field: 孙行_ asks for the second character's candidates
 //   #choose                起名 with its opening choice
 //   #choose?surname=李&gender=女&…   起名 with these choices (KEYS below), the others as they open
+//   #zh-Hant, #zh-Hans     the page in traditional or simplified characters (script-switch.js),
+//                          测名 as it opens
 "use strict";
 
 const PageAddress = (() => {
@@ -16,7 +18,7 @@ const PageAddress = (() => {
   // A value longer than this, before decoding, is refused unread: a character is nine bytes
   // percent-encoded, and no field holds more than 200 characters.
   const RAW_LIMIT = 2048;
-  // No more items than this are looked at: there are 17 keys.
+  // No more items than this are looked at: there are 18 keys.
   const ITEM_LIMIT = 32;
   // The birth fields take what a family types: digits (full-width too), the marks between them,
   // the words of a Chinese date and time, and the sign and degree sign of a longitude.
@@ -50,9 +52,10 @@ const PageAddress = (() => {
     exclude: { label: "不用的字", valid: (v) => characters(v).length <= 200 && characters(v).every((c) => HAN.test(c) || /[\s,，、]/u.test(c)),
       why: "只能是汉字（至多 200 个），可用空格、逗号或顿号隔开" },
     allwords: { label: "也用这些字", valid: flag, why: "只能是 1" },
+    strokes: { label: "笔画", valid: among(["traditional", "written"]), why: "只能是 traditional（按繁体）或 written（按字形）" },
   };
   // The opening value of each key that has one: format() leaves it out.
-  const DEFAULTS = { surname: "孙", given: "2", gender: "不限", latezi: "next", chars: "common" };
+  const DEFAULTS = { surname: "孙", given: "2", gender: "不限", latezi: "next", chars: "common", strokes: "traditional" };
 
   function validWorks(text, works) {
     if (text === "") return true;
@@ -142,7 +145,7 @@ const PageAddress = (() => {
   function parse(hash, { works } = {}) {
     const text = typeof hash === "string" ? hash.replace(/^#/, "") : "";
     const result = { view: null, judge: null, choice: null, refused: [] };
-    if (text === "") return result;
+    if (text === "" || text === "zh-Hant" || text === "zh-Hans") return result;
     const judge = /^judge(=|$)/.exec(text);
     const choose = /^choose(\?|$)/.exec(text);
     if (judge) {

@@ -138,7 +138,13 @@ const PageScript = (function () {
   }
 
   function chosen() {
-    if (location.hash === "#zh-Hant" || location.hash === "#zh-Hans") return location.hash === "#zh-Hant";
+    if (location.hash === "#zh-Hant" || location.hash === "#zh-Hans") {
+      // Kept, as the switch keeps it: the page's address soon holds what the views hold instead.
+      try {
+        localStorage.setItem(KEY, location.hash === "#zh-Hant" ? "hant" : "hans");
+      } catch (error) { /* for this page only */ }
+      return location.hash === "#zh-Hant";
+    }
     try {
       return localStorage.getItem(KEY) === "hant";
     } catch (error) {

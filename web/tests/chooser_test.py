@@ -112,6 +112,10 @@ class ChooserPage(unittest.TestCase):
     def setUp(self):
         self.open()
 
+    def tearDown(self):
+        # 繁, chosen by a test (or by #zh-Hant), is kept by the browser: no other test opens in it.
+        self.driver.execute_script("localStorage.removeItem('vuvuvive-script')")
+
     def open(self, hash="#choose"):
         self.driver.get("about:blank")  # a new document, not a jump within this one
         self.driver.get(self.url + hash)
