@@ -297,9 +297,12 @@ CHOICES = [
     ("element=水&date=2000-01-01&time=23:30&longitude=87.6&latezi=same",
      {"date": "2000-01-01", "time": "23:30", "longitude": "87.6", "latezi": "same", "element": "水"}, ["孙", "--element", "水"]),
     ("date=2000-01-01&time=08:30", {"date": "2000-01-01", "time": "08:30", "element": "金"}, ["孙", "--birth", "2000-01-01 08:30"]),
+    # A traditional surname, counted as written.
+    ("surname=陳&strokes=written", {"surname": "陳", "strokes": "written"}, ["陳", "--strokes", "written"]),
 ]
 OPENING = {"surname": "孙", "given": "2", "gender": "不限", "element": "", "date": "", "time": "", "longitude": "",
-           "latezi": "next", "varied": "", "end": "", "sancai": "", "from": "", "chars": "common", "exclude": "", "allwords": ""}
+           "latezi": "next", "varied": "", "end": "", "sancai": "", "from": "", "chars": "common", "exclude": "", "allwords": "",
+           "strokes": "traditional"}
 
 
 def encoded(query):
