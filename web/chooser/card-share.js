@@ -17,7 +17,10 @@ const CardShare = (() => {
     const element = document.createElement("canvas");
     element.width = cardLayout.width;
     element.height = cardLayout.height;
-    NameCard.paint(element.getContext("2d"), cardLayout, family(), only);
+    // In 繁 the card's texts too are shown in traditional characters (a character is as wide in either).
+    const shown = !PageScript.hant ? cardLayout : { ...cardLayout,
+      items: cardLayout.items.map((item) => (item.type === "text" ? { ...item, text: PageScript.convert(item.text) } : item)) };
+    NameCard.paint(element.getContext("2d"), shown, family(), only);
     return element;
   }
 

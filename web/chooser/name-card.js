@@ -10,7 +10,7 @@ const NameCard = (() => {
   const WIDTH = 1080;
   const MARGIN = 64;
   const COLOURS = { page: "#faf7f2", text: "#1d1b19", muted: "#5f5a54", line: "#c9c4bd", accent: "#b3261e",
-    box: "#ffffff", "大吉": "#1b7a36", "次吉": "#8a6d00", "险灾": "#b3261e" };
+    box: "#ffffff", "大吉": "#1b7a36", "次吉": "#8a6d00", "险灾": "#b3261e", "險災": "#b3261e" };
   const SITE = "vuvuvive 五格取名";
   const FOOTNOTE = "五格按康熙笔画计算，仅供参考";
   const GRIDS = [["heaven", "天格"], ["person", "人格"], ["earth", "地格"], ["total", "总格"], ["outer", "外格"]];
