@@ -223,7 +223,8 @@ class TrustPage(unittest.TestCase, Page):
         kept = self.star_first(1)
         good = [{"name": row["name"], "note": "好"} for row in names(["李"], 3)]
         cases = [
-            ({"format": "vuvuvive-shortlist", "names": good + [{"name": "龘龘龘"}]}, "没有导入：有 1 项不是"),
+            # (卨 is in neither the dictionary nor the text of traditional characters, which has 龘)
+            ({"format": "vuvuvive-shortlist", "names": good + [{"name": "卨卨卨"}]}, "没有导入：有 1 项不是"),
             ({"format": "vuvuvive-shortlist", "names": [{"name": "孙行"}] * 10001}, "没有导入：这个文件有 10,001 个名字"),
             (b"{" + b" " * (1 << 20) + b"}", "没有导入：这个文件太大（超过 1 MB）"),
             (b"\xef\xbb\xbfnot json", "没有导入：这个文件不是 JSON 文本"),
@@ -284,7 +285,7 @@ class TrustPage(unittest.TestCase, Page):
         cases = [
             ({"c-surname": "Smith"}, "c-surname-info", "「Smith」不是汉字，请为姓填汉字（要用中文输入法）"),
             ({"c-surname": "😀"}, "c-surname-info", "「😀」不是字典里的汉字，请为姓换一个字"),
-            ({"c-surname": "龘"}, "c-surname-info", "「龘」这个字不在字典中，请为姓换一个字"),
+            ({"c-surname": "卨"}, "c-surname-info", "「卨」这个字不在字典中，请为姓换一个字"),
             ({"c-surname": "张王"}, "c-surname-info", "姓只填一个汉字，或欧阳、司马这样的复姓；「张王」不是复姓"),
             ({"c-surname": "孙" * 20}, "c-surname-info", "姓只填一个汉字，或欧阳、司马这样的复姓；「孙孙孙孙孙孙孙孙…」太长了"),
             ({"c-fixed": "ab"}, "c-fixed-info", "固定字只填一个汉字，「ab」不是一个字"),
