@@ -377,7 +377,8 @@ class TrustPage(unittest.TestCase, Page):
     def test_the_table_is_one_tab_stop_and_the_keyboard_is_never_lost(self):
         rows = names(["孙"], 3)
         self.wait(lambda d: d.find_elements(By.CSS_SELECTOR, ".table-row[data-name]"))
-        self.driver.execute_script("document.querySelector('[name=c-all-words]').focus()")
+        # From the last control before the table: the fold of the characters left out.
+        self.driver.execute_script("document.querySelector('[name=c-exclude-note] summary').focus()")
         self.press(Keys.TAB)
         self.assertEqual(self.active().get_attribute("name"), "c-table")
         self.press(Keys.TAB)
