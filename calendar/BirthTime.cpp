@@ -1,5 +1,6 @@
 #include "BirthTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 
@@ -27,10 +28,23 @@ bool Char(std::string_view text, std::size_t& at, char c)
     return true;
 }
 
+// The text in a message of one line: its first 40 bytes, not cutting a UTF-8 character, with
+// the backslash, CR, LF and NUL written as \\, \r, \n and \0.
 std::string Quoted(std::string_view text)
 {
+    std::size_t shown = std::min<std::size_t>(text.size(), 40);
+    for (int back = 0; back < 3 && shown < text.size() && (static_cast<unsigned char>(text[shown]) & 0xC0) == 0x80;
+         ++back)
+        --shown;
     std::string quoted(1, '\'');
-    quoted.append(text.substr(0, 40)).push_back('\'');
+    for (char c : text.substr(0, shown)) {
+        const char* escape = c == '\\' ? "\\\\" : c == '\r' ? "\\r" : c == '\n' ? "\\n" : c == '\0' ? "\\0" : nullptr;
+        if (escape)
+            quoted += escape;
+        else
+            quoted += c;
+    }
+    quoted.push_back('\'');
     return quoted;
 }
 
@@ -193,13 +207,21 @@ std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view 
     const std::string plainTime = PlainTime(typedTime);
     std::string_view time = plainTime;
     std::size_t at = 0;
+    // The hour may have one digit, the minutes and seconds have two: 8:5 might be 8:05 or 8:50.
     auto hour = Digits(time, at, 2);
     bool timeRead = hour && Char(time, at, ':');
+    std::size_t minuteAt = at;
     auto minute = timeRead ? Digits(time, at, 2) : std::nullopt;
+    if (at - minuteAt != 2)
+        minute = std::nullopt;
     std::optional<int> second = 0;
-    if (minute && at < time.size())
+    if (minute && at < time.size()) {
+        std::size_t secondAt = at + 1;
         second = Char(time, at, ':') ? Digits(time, at, 2) : std::nullopt;
-    if (!minute || !second || at != time.size() || at - (time.rfind(':') + 1) != 2) {
+        if (at - secondAt != 2)
+            second = std::nullopt;
+    }
+    if (!minute || !second || at != time.size()) {
         why = BirthTimeFault::TimeForm;
         error = "the time " + Quoted(time) + " is not HH:MM or HH:MM:SS";
         return std::nullopt;
@@ -250,16 +272,18 @@ std::optional<double> ParseLongitude(std::string_view text, std::string& error, 
     bool negative = Char(text, at, '-');
     if (!negative)
         Char(text, at, '+');
+    // Every digit is read, as a map or a calculator may give many; past a million degrees the
+    // value is outside whatever follows, and digits past the double's precision add nothing.
     double value = 0;
     std::size_t digits = 0;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && digits < 12) {
-        value = value * 10 + (text[at++] - '0');
-        ++digits;
-    }
+    for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at, ++digits)
+        if (value < 1e6)
+            value = value * 10 + (text[at] - '0');
     if (Char(text, at, '.'))
-        for (double scale = 0.1; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) && digits < 12;
-             scale /= 10, ++digits)
-            value += (text[at++] - '0') * scale;
+        for (double scale = 0.1; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+             ++at, ++digits, scale /= 10)
+            if (scale > 1e-20)
+                value += (text[at] - '0') * scale;
     if (digits == 0 || at != text.size()) {
         why = BirthTimeFault::LongitudeForm;
         error = "the longitude " + Quoted(text) + " is not a number of degrees (east positive, west negative)";
@@ -269,7 +293,8 @@ std::optional<double> ParseLongitude(std::string_view text, std::string& error, 
         value = -value;
     if (value < -180 || value > 180) {
         why = BirthTimeFault::LongitudeOutside;
-        error = "the longitude " + std::string(text) + " is outside -180 to 180 degrees";
+        error = "the longitude " + (text.size() <= 40 ? std::string(text) : Quoted(text)) +
+                " is outside -180 to 180 degrees";
         return std::nullopt;
     }
     return value;

@@ -1,6 +1,7 @@
 #pragma once
 // A birth time as it is typed: a date, a time of day, a zone offset and a longitude, each read
-// from text and checked, with one message (ASCII) saying what is wrong.
+// from text and checked, with a message of one line saying what is wrong (ASCII but for the
+// typed text it quotes).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,8 +24,9 @@ enum class BirthTimeFault {
     LongitudeOutside
 };
 
-// "2000-01-01" (month and day of one or two digits) and "08:30" or "08:30:15" (hours 0-23), or
-// either as people type them (PlainDate, PlainTime). `fault`, when given, says which check failed.
+// "2000-01-01" (month and day of one or two digits) and "08:30" or "08:30:15" (hours 0-23, of
+// one or two digits; minutes and seconds of two), or either as people type them (PlainDate,
+// PlainTime). `fault`, when given, says which check failed.
 std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view time, std::string& error,
                                         BirthTimeFault* fault = nullptr);
 // The date alone, checked the same way, at 12:00.
@@ -38,7 +40,7 @@ std::string PlainDate(std::string_view date);
 std::string PlainTime(std::string_view time);
 // "+08:00", "-05:30", "+8", "+0800", "Z"; from -12:00 to +14:00. Minutes east of UTC.
 std::optional<int> ParseOffset(std::string_view text, std::string& error);
-// Degrees east, "116.4" or "-73.9", from -180 to 180.
+// Degrees east, "116.4" or "-73.9", from -180 to 180, with as many digits as one likes.
 std::optional<double> ParseLongitude(std::string_view text, std::string& error, BirthTimeFault* fault = nullptr);
 
 } // namespace vuvu

@@ -48,6 +48,10 @@ TEST(BirthTimeTest, DatesAndTimes)
         {"2000-01-01", "12:5", "the time '12:5' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
         {"2000-01-01", "12:00:", "the time '12:00:' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
         {"2000-01-01", "12h00", "the time '12h00' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        // The minutes have two digits whether or not seconds follow, and so have the seconds.
+        {"2000-01-01", "12:5:30", "the time '12:5:30' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        {"2000-01-01", "12:0:60", "the time '12:0:60' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
+        {"2000-01-01", "12:00:5", "the time '12:00:5' is not HH:MM or HH:MM:SS", BirthTimeFault::TimeForm},
     };
     for (const TextCase& c : cases) {
         std::string error;
@@ -131,8 +135,15 @@ TEST(BirthTimeTest, Offsets)
 
 TEST(BirthTimeTest, Longitudes)
 {
-    const std::pair<const char*, double> good[] = {{"116.4", 116.4}, {"-73.9", -73.9}, {"+180", 180},
-                                                   {"-180", -180},   {"0", 0},         {"87.", 87}};
+    // Digits past a double's precision, as a map or a calculator gives them, are read and add nothing.
+    const std::pair<const char*, double> good[] = {{"116.4", 116.4},
+                                                   {"-73.9", -73.9},
+                                                   {"+180", 180},
+                                                   {"-180", -180},
+                                                   {"0", 0},
+                                                   {"87.", 87},
+                                                   {"116.40000000000001", 116.4},
+                                                   {"0000000000000116.397480000000000000001", 116.39748}};
     for (auto [text, degrees] : good) {
         std::string error;
         auto value = ParseLongitude(text, error);
@@ -147,6 +158,7 @@ TEST(BirthTimeTest, Longitudes)
         {"1e2", "the longitude '1e2' is not a number of degrees (east positive, west negative)"},
         {"116E", "the longitude '116E' is not a number of degrees (east positive, west negative)"},
         {"-", "the longitude '-' is not a number of degrees (east positive, west negative)"},
+        {"1234567890123.5", "the longitude 1234567890123.5 is outside -180 to 180 degrees"},
     };
     for (auto [text, message] : bad) {
         std::string error;
@@ -158,6 +170,30 @@ TEST(BirthTimeTest, Longitudes)
                              : BirthTimeFault::LongitudeForm)
             << text;
     }
+}
+
+// A message is one line on standard error, and a text it quotes is cut between characters.
+TEST(BirthTimeTest, MessagesQuoteOnOneLine)
+{
+    std::string error;
+    EXPECT_FALSE(ParseBirthTime("2000-01-01\n", "12:00", error));
+    EXPECT_EQ(error, "the date '2000-01-01\\n' is not YYYY-MM-DD");
+    EXPECT_FALSE(ParseBirthTime("2000-01-01", "12:00\r\n", error));
+    EXPECT_EQ(error, "the time '12:00\\r\\n' is not HH:MM or HH:MM:SS");
+    EXPECT_FALSE(ParseOffset(std::string("+08\0", 4), error));
+    EXPECT_EQ(error, "the offset '+08\\0' is not +HH:MM from -12:00 to +14:00");
+    EXPECT_FALSE(ParseLongitude("116\\4", error));
+    EXPECT_EQ(error, "the longitude '116\\\\4' is not a number of degrees (east positive, west negative)");
+
+    // Fourteen characters of three bytes: the first 40 bytes end inside the fourteenth.
+    std::string date;
+    for (int i = 0; i < 14; ++i)
+        date += "\xE5\xB9\xB4"; // 年
+    EXPECT_FALSE(ParseBirthTime(date, "12:00", error));
+    EXPECT_EQ(error, "the date '" + date.substr(0, 39) + "' is not YYYY-MM-DD");
+    std::string longitude(1000, '9');
+    EXPECT_FALSE(ParseLongitude(longitude, error));
+    EXPECT_EQ(error, "the longitude '" + longitude.substr(0, 40) + "' is outside -180 to 180 degrees");
 }
 
 } // namespace
