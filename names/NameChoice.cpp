@@ -262,7 +262,7 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
                 return ChoiceError{"--element", Quoted(GbkToUtf8(e)) + " is not one of " + GbkToUtf8(kElements),
                                    Shown(GbkToUtf8(e)) + Words("不是五行：五行只有金、木、水、火、土")};
         if (list->empty())
-            return ChoiceError{"", "--element needs elements: " + GbkToUtf8(kElements),
+            return ChoiceError{"--element", "needs elements: " + GbkToUtf8(kElements),
                                Words("请选五行：金、木、水、火、土")};
         elements = std::move(*list);
     }

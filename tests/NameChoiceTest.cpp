@@ -55,6 +55,9 @@ TEST(NameChoice, ARefusalNamesItsField)
     fixed.excluded.clear();
     fixed.elements = U8("木风");
     EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->field, "--element");
+    // Elements of blanks and commas alone are no clash of two choices: the refusal is the field's.
+    fixed.elements = ", ";
+    EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->Text(), U8("--element: needs elements: 金木水火土"));
 }
 
 TEST(NameChoice, AChoiceBecomesTheQuery)
