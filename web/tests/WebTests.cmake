@@ -38,3 +38,11 @@ add_test(NAME web_page_trust
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/trust_test.py $<TARGET_FILE:naming-cli>
           ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${PROJECT_SOURCE_DIR})
 set_tests_properties(web_page_trust PROPERTIES TIMEOUT 900)
+
+# The shortlist file as 导出 writes it and as an import reads any text, by property tests under
+# node (fast-check, from the property-check set of tools/install-deps), the rows from this module.
+add_test(NAME web_shortlist_properties
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/fuzz/property_test.sh ${PROJECT_SOURCE_DIR}
+          ${CMAKE_BINARY_DIR}/property-check ${PROJECT_SOURCE_DIR}/tests/fuzz/shortlist_properties.js
+          ${VUVU_WEB_TESTS}/web/vuvuvive-engine.js 1000)
+set_tests_properties(web_shortlist_properties PROPERTIES TIMEOUT 300)

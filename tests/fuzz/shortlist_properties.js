@@ -1,0 +1,195 @@
+// Property tests of the page's shortlist file: what 导出 writes (JSON, and CSV for Excel) reads
+// back as the same names, notes and rows; an import of any text never throws, joins only whole
+// names once each, loses nothing of the list, and any text it cannot take is refused with the
+// page's own message. The rows come from the page's engine module, as on the page.
+//   node shortlist_properties.js NODE_MODULES ENGINE_JS [RUNS]
+// NODE_MODULES holds fast-check (tools/property-check install), ENGINE_JS is the module that
+// tools/build-web built. RUNS (default 300) is the number of cases of each property.
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const vm = require("vm");
+
+const [nodeModules, engineJs, runsText] = process.argv.slice(2);
+const fc = require(path.resolve(nodeModules, "fast-check"));
+const runs = Number(runsText || 300);
+const chooser = path.join(__dirname, "..", "..", "web", "chooser");
+
+// The page's scripts as the page runs them, one after the other in one global scope: the
+// shortlist, its view (whose import writes the page's message), and the table's grid names that
+// the CSV uses.
+for (const file of ["name-table.js", "shortlist.js", "shortlist-view.js", "chooser-engine.js"])
+  vm.runInThisContext(fs.readFileSync(path.join(chooser, file), "utf8"), { filename: file });
+const { Shortlist, ShortlistView, ChooserEngine } = vm.runInThisContext("({ Shortlist, ShortlistView, ChooserEngine })");
+
+// The browser's storage, in memory; `full` refuses every write as a full storage does.
+class MemoryStorage {
+  constructor(full = false) {
+    this.items = new Map();
+    this.full = full;
+  }
+  getItem(key) { return this.items.has(key) ? this.items.get(key) : null; }
+  setItem(key, value) {
+    if (this.full) throw new Error("QuotaExceededError: the quota has been exceeded");
+    this.items.set(key, String(value));
+  }
+}
+
+// The view's import alone, on stand-ins for its two controls: the message it shows.
+async function importMessage(shortlist, text) {
+  const parts = { "s-message": { textContent: "" }, "s-import": { value: "C:\\fakepath\\x.json" } };
+  const view = Object.create(ShortlistView.prototype);
+  view.shortlist = shortlist;
+  view.part = (name) => parts[name];
+  await view.import(new Blob([text]));
+  return parts["s-message"].textContent;
+}
+
+// A CSV text as Excel reads it: fields split at commas, quoted ones with "" for a quote.
+function readCsv(text) {
+  const rows = [];
+  let row = [], field = "", quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') field += text[++i];
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"' && field === "") quoted = true;
+    else if (c === ",") { row.push(field); field = ""; }
+    else if (c === "\r" && text[i + 1] === "\n") { row.push(field); rows.push(row); row = []; field = ""; ++i; }
+    else field += c;
+  }
+  if (field !== "" || row.length) throw new Error("the CSV does not end with a line break");
+  return rows;
+}
+
+function fail(what, detail) {
+  throw new Error(what + (detail === undefined ? "" : ": " + JSON.stringify(detail).slice(0, 400)));
+}
+
+const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+
+async function main() {
+  const createModule = require(path.resolve(engineJs));
+  // The page hands the module its .wasm as bytes too.
+  const wasmBinary = fs.readFileSync(path.resolve(engineJs).replace(/\.js$/, ".wasm"));
+  const engine = new ChooserEngine(await createModule({ wasmBinary }));
+  const rows = new Map();
+  const rowOf = (name) => {
+    if (!rows.has(name)) {
+      const details = engine.details(name);
+      rows.set(name, details && details.row);
+    }
+    return rows.get(name);
+  };
+
+  // Whole names of the dictionary: surnames single and compound, one or two given characters.
+  const surnames = ["孙", "李", "王", "欧阳", "上官", "司马", "张"];
+  const given = Array.from("行者悟空嘉思文华明玉婉儿修一乙丁龘");
+  const wholeName = fc.tuple(fc.constantFrom(...surnames), fc.constantFrom(...given),
+    fc.option(fc.constantFrom(...given), { nil: "" })).map(([s, a, b]) => s + a + b)
+    .filter((name) => rowOf(name) !== null);
+  // Notes as a family types or pastes them: any characters, quotes, commas and line breaks.
+  const note = fc.oneof(fc.string(), fc.string({ unit: "grapheme" }), fc.constantFrom("", "\"a,b\"\r\n", "好名字，\n第二行", " "));
+  // Names that are not whole names: wrong lengths, other characters, blanks around real names.
+  const otherName = fc.oneof(fc.string(), fc.string({ unit: "grapheme", maxLength: 6 }),
+    wholeName.map((name) => " \u3000\t" + name + "\n"), fc.constantFrom("孙", "欧阳", "孙行者孙行", "Smith", "孙 行者"));
+  const item = fc.oneof(
+    fc.record({ name: fc.oneof(wholeName, otherName), note: fc.oneof(note, fc.jsonValue()) }, { requiredKeys: [] }),
+    fc.jsonValue());
+  const exportOf = (list) => JSON.stringify({ format: "vuvuvive-shortlist", version: 1, names: list });
+
+  // A list as the family keeps it: names added with their notes, some removed again.
+  const kept = fc.array(fc.tuple(wholeName, note, fc.boolean()), { maxLength: 12 }).map((adds) => {
+    const list = new Shortlist(new MemoryStorage(), rowOf);
+    for (const [name, text, removed] of adds) {
+      list.add(rowOf(name), text);
+      if (removed) list.remove(name);
+    }
+    return list;
+  });
+
+  const properties = [
+    ["导出 JSON reads back as the same list", fc.asyncProperty(kept, async (list) => {
+      const text = list.toJson();
+      const back = new Shortlist(new MemoryStorage(), rowOf);
+      const message = await importMessage(back, text);
+      if (message !== `已导入 ${list.entries.length} 个名字`) fail("the import of an export says", message);
+      if (!same(back.entries, list.entries)) fail("the export read back is another list", { text, back: back.entries });
+      // And the list kept in storage reads back the same when the page opens again.
+      const reopened = new Shortlist(back.storage, rowOf);
+      if (!same(reopened.entries, list.entries)) fail("the stored list reads back as another", reopened.entries);
+    })],
+    ["导出 CSV holds each name and note", fc.property(kept, (list) => {
+      const text = list.toCsv();
+      if (!text.startsWith("\ufeff")) fail("the CSV has no byte-order mark");
+      const table = readCsv(text.slice(1));
+      if (table.length !== list.entries.length + 1) fail("the CSV has another number of lines", table.length);
+      table.slice(1).forEach((fields, i) => {
+        const { name, note: text } = list.entries[i];
+        if (fields.length !== table[0].length || fields[0] !== name || fields[1] !== text)
+          fail("a CSV line is not its entry", { fields, name, text });
+      });
+    })],
+    ["an import of any text never throws and is refused with the page's message", fc.asyncProperty(
+      kept, fc.oneof(fc.string(), fc.string({ unit: "binary" }), fc.jsonValue().map((v) => JSON.stringify(v)),
+        fc.array(item).map(exportOf), fc.array(item).map((l) => JSON.stringify(l)),
+        fc.record({ format: fc.oneof(fc.constant("vuvuvive-shortlist"), fc.string()), names: fc.jsonValue() })
+          .map((v) => JSON.stringify(v))),
+      async (list, text) => {
+        const before = list.entries.map(({ name, note: n }) => ({ name, note: n }));
+        const message = await importMessage(list, text);
+        if (!/^已导入 \d+ 个名字(，跳过 \d+ 个无法识别的：.*)?$/s.test(message) &&
+            message !== "无法导入：文件不是 JSON" && message !== "无法导入：不是 vuvuvive 导出的收藏")
+          fail("an import's message is not the page's", { text, message });
+        // Nothing of the list is lost or changed, nothing is there twice, each row is the engine's.
+        if (!same(list.entries.slice(0, before.length).map(({ name, note: n }) => ({ name, note: n })), before))
+          fail("an import changed the list it joined", { text, entries: list.entries });
+        const names = list.entries.map((e) => e.name);
+        if (new Set(names).size !== names.length) fail("a name is in the list twice", names);
+        for (const e of list.entries)
+          if (!same(e.row, rowOf(e.name)) || typeof e.note !== "string") fail("an entry is not the engine's row", e);
+      })],
+    ["an import takes each whole name once, its note kept, and says what it skipped", fc.asyncProperty(
+      fc.array(item, { maxLength: 12 }), async (items) => {
+        const list = new Shortlist(new MemoryStorage(), rowOf);
+        const message = await importMessage(list, exportOf(items));
+        const wanted = [], skipped = [];
+        for (const it of items) {
+          const name = it && typeof it.name === "string" ? it.name.trim() : "";
+          const row = name ? rowOf(name) : null;
+          if (!row) skipped.push(it);
+          else if (!wanted.some((w) => w.name === row.name)) wanted.push({ name: row.name, note: typeof it.note === "string" ? it.note : "" });
+        }
+        if (!same(list.entries.map(({ name, note: n }) => ({ name, note: n })), wanted)) fail("the import took other names", { items, entries: list.entries });
+        if (!message.startsWith(`已导入 ${wanted.length} 个名字`) || (skipped.length > 0) !== message.includes(`跳过 ${skipped.length} 个`))
+          fail("the import's message does not count what it took and skipped", { items, message });
+      })],
+    ["a list whose storage is full still takes an import, and says it was not kept", fc.asyncProperty(
+      fc.array(wholeName, { minLength: 1, maxLength: 5 }), async (names) => {
+        const list = new Shortlist(new MemoryStorage(true), rowOf);
+        await importMessage(list, exportOf(names.map((name) => ({ name }))));
+        if (list.entries.length !== new Set(names).size) fail("the import into a full storage lost names", list.entries);
+        if (!list.saveError) fail("a save that failed is not said");
+      })],
+  ];
+
+  let failed = 0;
+  for (const [name, property] of properties) {
+    try {
+      await fc.assert(property, { numRuns: runs });
+      console.log(`ok: ${name}`);
+    } catch (error) {
+      ++failed;
+      console.log(`FAIL: ${name}\n${error.message}`);
+    }
+  }
+  console.log(`${properties.length - failed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});
