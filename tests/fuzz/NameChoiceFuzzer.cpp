@@ -1,10 +1,10 @@
-// A names choice as the page's chooser and naming-cli names make it: two bytes of switches, then
-// the texts one a line (surname, --first, --second, --element, --exclude, --from), into
-// ChooseQuery and, when it is taken, the search with a limit of 1 to 8 names. A refusal names the
-// field at fault (a clash of two choices names none), and that field alone, with the others left
-// as the defaults, is refused again beside it; every name found has the surname and fixed
-// character chosen, given characters that the filters let through, passes as judge's row says
-// and reads back as the same name, more 大吉 grids first, each once.
+// A names choice as the page's chooser and naming-cli names make it: two bytes of switches (see
+// Decode), then the texts one a line (surname, --first, --second, --element, --exclude, --from),
+// into ChooseQuery and, when it is taken, the search with a limit of 1 to 8 names. A refusal
+// names the field at fault (a clash of two choices names none), and that field alone, with the
+// others left as the defaults, is refused again beside it; every name found has the surname and
+// fixed character chosen, given characters that the filters let through, passes as judge's row
+// says and reads back as the same name, more 大吉 grids first, each once.
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -36,7 +36,9 @@ NameChoice Decode(const std::uint8_t* data, std::size_t size)
     NameChoice choice;
     const unsigned flags = size > 0 ? data[0] : 0, more = size > 1 ? data[1] : 0;
     choice.doubleName = !(flags & 1);
-    choice.commonOnly = !(flags & 2);
+    // Two bits for the whole dictionary: its searches, some five times as long as those of the
+    // common characters, are then a quarter of the inputs.
+    choice.commonOnly = (flags & 0x82) != 0x82;
     choice.girl = flags & 4;
     choice.allWords = flags & 8;
     choice.variedTones = flags & 16;
