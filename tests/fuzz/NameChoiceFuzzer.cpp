@@ -15,6 +15,7 @@
 
 #include "FuzzChecks.h"
 #include "GbkText.h"
+#include "NameCautions.h"
 #include "NameChoice.h"
 #include "NameJudge.h"
 #include "NameRowWriter.h"
@@ -43,8 +44,9 @@ NameChoice Decode(const std::uint8_t* data, std::size_t size)
     choice.allWords = flags & 8;
     choice.variedTones = flags & 16;
     choice.sancai = flags & 32;
-    choice.endTone = more % 3 == 1 ? EndTone::Level : more % 3 == 2 ? EndTone::Oblique : EndTone::Any;
-    choice.limit = 1 + more / 3 % 8;
+    choice.endTone = (more & 3) == 1 ? EndTone::Level : (more & 3) == 2 ? EndTone::Oblique : EndTone::Any;
+    choice.limit = 1 + (more >> 2 & 7);
+    choice.boy = more & 32;
     std::string_view rest = size > 2 ? std::string_view(reinterpret_cast<const char*>(data + 2), size - 2) : "";
     std::string texts[6];
     for (std::string& text : texts) {
@@ -97,7 +99,7 @@ void CheckRefusal(const NameChoice& choice, const ChoiceError& error, const Char
         // Two choices that clash: a fixed character where there is none to fix, both fixed, or
         // one both fixed and left out.
         const bool clash = (!choice.doubleName && (!choice.first.empty() || !choice.second.empty())) ||
-                           (!choice.first.empty() && !choice.second.empty()) ||
+                           (!choice.first.empty() && !choice.second.empty()) || (choice.boy && choice.girl) ||
                            text.find("both fixed and excluded") != text.npos;
         if (!clash)
             Fail("a refusal that names no field: " + Shown(text));
@@ -140,11 +142,14 @@ void CheckName(const NameChoice& choice, const NameQuery& query, const FullName&
         if (&e == query.first || &e == query.second)
             continue;
         const bool surnames = &e == query.surname || &e == query.surname2;
-        if ((choice.commonOnly && e.commonRank == 0) ||
-            (!elements.empty() && !elements.count(std::string(e.element))) ||
-            excluded.count(std::string(e.character)) || (!choice.allWords && (e.unnamed || surnames)))
+        const NameGender other = choice.boy ? NameGender::Girl : choice.girl ? NameGender::Boy : NameGender::Either;
+        if ((choice.commonOnly && !e.Common()) || (!elements.empty() && !elements.count(std::string(e.element))) ||
+            excluded.count(std::string(e.character)) || (!choice.allWords && (e.Unfit() || surnames)) ||
+            (other != NameGender::Either && e.gender == other))
             Fail("the filters do not let through character " + std::to_string(g + 1) + " of " + shown);
     }
+    if (!choice.allWords && NameCautions::BuiltIn().Offends(name))
+        Fail("a name with a caution found without all words: " + shown);
     const NameJudgement j = JudgeFullName(name);
     if (!j.passes || (choice.girl && j.widowGrid) || (choice.sancai && SancaiOf(j.grids).Overcomes()))
         Fail("a name found does not pass as chosen: " + shown);
