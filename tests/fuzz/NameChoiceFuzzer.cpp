@@ -37,9 +37,9 @@ NameChoice Decode(const std::uint8_t* data, std::size_t size)
     NameChoice choice;
     const unsigned flags = size > 0 ? data[0] : 0, more = size > 1 ? data[1] : 0;
     choice.doubleName = !(flags & 1);
-    // Two bits for the whole dictionary: its searches, some five times as long as those of the
-    // common characters, are then a quarter of the inputs.
-    choice.commonOnly = (flags & 0x82) != 0x82;
+    // Three bits for the whole dictionary: its searches, some five times as long as those of the
+    // common characters and along the same paths, are then an eighth of the inputs.
+    choice.commonOnly = (flags & 0x82) != 0x82 || !(more & 0x40);
     choice.girl = flags & 4;
     choice.allWords = flags & 8;
     choice.variedTones = flags & 16;
