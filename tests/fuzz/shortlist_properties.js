@@ -16,9 +16,9 @@ const runs = Number(runsText || 300);
 const chooser = path.join(__dirname, "..", "..", "web", "chooser");
 
 // The page's scripts as the page runs them, one after the other in one global scope: the
-// shortlist, its view (whose import writes the page's message), and the table's grid names that
-// the CSV uses.
-for (const file of ["name-table.js", "shortlist.js", "shortlist-view.js", "chooser-engine.js"])
+// shortlist, its view (whose import writes the page's message), and the table's grid names and
+// the facts' texts that the CSV uses.
+for (const file of ["name-table.js", "name-facts.js", "shortlist.js", "shortlist-view.js", "chooser-engine.js"])
   vm.runInThisContext(fs.readFileSync(path.join(chooser, file), "utf8"), { filename: file });
 const { Shortlist, ShortlistView, ChooserEngine } = vm.runInThisContext("({ Shortlist, ShortlistView, ChooserEngine })");
 
