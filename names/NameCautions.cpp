@@ -242,8 +242,11 @@ bool CautionFilter::MayOffend(const DictionaryEntry& given1) const
         if ((c.m_begins[options.ids[o]] & 1) != 0)
             return true;
     // A run from the surname to it: a word, or the beginning of a longer one.
+    // The given character stands right after the surname: at[1] for a single one, at[2] after a
+    // compound one.
+    const NameCautions::Options* at[3] = {&m_surnameSounds.at[0], &m_surnameSounds.at[1], &options};
+    at[s] = &options;
     for (std::size_t begin = 0; begin < s; ++begin) {
-        const NameCautions::Options* at[3] = {&m_surnameSounds.at[0], &m_surnameSounds.at[1], &options};
         std::size_t count = s - begin + 1;
         int choices = 1;
         for (std::size_t i = begin; i <= s; ++i)

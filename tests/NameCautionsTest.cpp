@@ -140,4 +140,35 @@ TEST(NameCautions, NamesLeavesThemOutUnlessAllWords)
     EXPECT_TRUE(sunzi) << "孙子… sounds like 孙子, kept with all words";
 }
 
+// The names search's filter keeps exactly the names without a 谐音 or 词语 caution, for single and
+// compound surnames: it once read a single surname's run into the given name with the surname's
+// own reading in the given place, so that 蚌嘉志 (bang jia, 绑架) was offered.
+TEST(NameCautions, TheSearchFilterAgreesWithTheCautions)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const NameCautions& cautions = NameCautions::BuiltIn();
+    FullName bangJiaZhi = NameOf(index, "蚌嘉志");
+    ASSERT_TRUE(cautions.Offends(bangJiaZhi));
+    EXPECT_FALSE(
+        CautionFilter(cautions, *bangJiaZhi.surname[0], nullptr).Keeps(*bangJiaZhi.given[0], bangJiaZhi.given[1]));
+    for (const std::string surname : {"蚌", "孙", "张", "欧阳"}) {
+        FullName name = NameOf(index, surname, surname.size() / 2);
+        CautionFilter filter(cautions, *name.surname[0], name.surname[1]);
+        const DictionaryEntry* seconds[] = {nullptr, index.Find("志"), index.Find("国"), index.Find("明")};
+        std::size_t offending = 0;
+        for (const DictionaryEntry& given : index.Entries()) {
+            if (!given.Common())
+                continue;
+            for (const DictionaryEntry* second : seconds) {
+                name.given[0] = &given;
+                name.given[1] = second;
+                const bool offends = cautions.Offends(name);
+                offending += offends;
+                EXPECT_EQ(filter.Keeps(given, second), !offends) << name.Text();
+            }
+        }
+        EXPECT_GT(offending, 0u) << surname;
+    }
+}
+
 } // namespace
