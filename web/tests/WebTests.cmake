@@ -46,3 +46,9 @@ add_test(NAME web_shortlist_properties
           ${CMAKE_BINARY_DIR}/property-check ${PROJECT_SOURCE_DIR}/tests/fuzz/shortlist_properties.js
           ${VUVU_WEB_TESTS}/web/vuvuvive-engine.js 1000)
 set_tests_properties(web_shortlist_properties PROPERTIES TIMEOUT 300)
+
+# The page's address read from any text and written back, by property tests under node.
+add_test(NAME web_address_properties
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tests/fuzz/property_test.sh ${PROJECT_SOURCE_DIR}
+          ${CMAKE_BINARY_DIR}/property-check ${PROJECT_SOURCE_DIR}/tests/fuzz/address_properties.js 1000)
+set_tests_properties(web_address_properties PROPERTIES TIMEOUT 300)
