@@ -43,12 +43,13 @@ set_tests_properties(web_page_trust PROPERTIES TIMEOUT 900)
 # node (fast-check, from the property-check set of tools/install-deps), the rows from this module.
 add_test(NAME web_shortlist_properties
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/fuzz/property_test.sh ${PROJECT_SOURCE_DIR}
-          ${CMAKE_BINARY_DIR}/property-check ${PROJECT_SOURCE_DIR}/tests/fuzz/shortlist_properties.js
+          ${CMAKE_BINARY_DIR}/property-check-shortlist ${PROJECT_SOURCE_DIR}/tests/fuzz/shortlist_properties.js
           ${VUVU_WEB_TESTS}/web/vuvuvive-engine.js 1000)
 set_tests_properties(web_shortlist_properties PROPERTIES TIMEOUT 300)
 
-# The page's address read from any text and written back, by property tests under node.
+# The page's address read from any text and written back, by property tests under node (each
+# property test unpacks fast-check into a folder of its own, so that two can run at once).
 add_test(NAME web_address_properties
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/fuzz/property_test.sh ${PROJECT_SOURCE_DIR}
-          ${CMAKE_BINARY_DIR}/property-check ${PROJECT_SOURCE_DIR}/tests/fuzz/address_properties.js 1000)
+          ${CMAKE_BINARY_DIR}/property-check-address ${PROJECT_SOURCE_DIR}/tests/fuzz/address_properties.js 1000)
 set_tests_properties(web_address_properties PROPERTIES TIMEOUT 300)
