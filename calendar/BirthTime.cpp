@@ -54,10 +54,10 @@ std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n /
 // input method types full-width digits and a full-width colon, a Chinese date 年 月 日.
 struct Mark {
     const char* utf8;
-    char as; // the ASCII it stands for; 0 to leave it out
+    char as; // the ASCII it stands for; 0 to leave it out where only blanks follow it
 };
-// 点 and 分 while a time is read: bytes that no typed text holds as themselves.
-constexpr char kHourMark = '\x01', kMinuteMark = '\x02';
+// 点, 分 and 秒 while a time is read: bytes that no typed text holds as themselves.
+constexpr char kHourMark = '\x01', kMinuteMark = '\x02', kSecondMark = '\x03';
 // clang-format off
 // Each mark beside the character it is, one a line.
 constexpr Mark kDateMarks[] = {
@@ -75,12 +75,21 @@ constexpr Mark kTimeMarks[] = {
     {"\xE7\x82\xB9", kHourMark},    // 点
     {"\xE6\x97\xB6", kHourMark},    // 时
     {"\xE5\x88\x86", kMinuteMark},  // 分
-    {"\xE7\xA7\x92", 0},    // 秒
+    {"\xE7\xA7\x92", kSecondMark},  // 秒
 };
 // clang-format on
 
+bool BlanksOnly(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); at += text[at] == ' ' ? 1 : 3)
+        if (text[at] != ' ' && text.substr(at, 3) != "\xE3\x80\x80")
+            return false;
+    return true;
+}
+
 // The text with full-width digits as ASCII, the marks as their ASCII, blanks (ASCII and the
-// ideographic one) at either end gone; anything else as it is, for the parser to refuse.
+// ideographic one) at either end gone; anything else as it is, for the parser to refuse. A mark
+// that is left out (日, 号) is left out only at the end: 2024-3-1日5 is no date.
 template <std::size_t N> std::string Plain(std::string_view text, const Mark (&marks)[N])
 {
     std::string plain;
@@ -95,10 +104,14 @@ template <std::size_t N> std::string Plain(std::string_view text, const Mark (&m
         for (const Mark& m : marks)
             if (rest.starts_with(m.utf8))
                 found = &m;
-        if (found) {
+        const std::size_t length = found ? std::string_view(found->utf8).size() : 0;
+        if (found && !found->as && !BlanksOnly(rest.substr(length))) {
+            plain += rest.substr(0, length);
+            at += length;
+        } else if (found) {
             if (found->as)
                 plain += found->as;
-            at += std::string_view(found->utf8).size();
+            at += length;
         } else if (rest.starts_with("\xE3\x80\x80")) {
             plain += ' ';
             at += 3;
@@ -132,21 +145,31 @@ std::string PlainDate(std::string_view date)
 std::string PlainTime(std::string_view time)
 {
     std::string plain = Plain(time, kTimeMarks);
-    // 8点30 (8点30分), 8点 and 8点5分: the hour mark a colon, the minutes two digits.
+    // 8点30 (8点30分), 8点 and 8点5分: the hour mark a colon, the minutes two digits; 秒 only at
+    // the end, after 分.
     std::size_t hourMark = plain.find(kHourMark);
     if (hourMark != std::string::npos) {
         std::string hour = plain.substr(0, hourMark), minutes = plain.substr(hourMark + 1);
         std::string seconds;
-        if (std::size_t minuteMark = minutes.find(kMinuteMark); minuteMark != std::string::npos) {
+        const std::size_t minuteMark = minutes.find(kMinuteMark);
+        if (minuteMark != std::string::npos) {
             seconds = minutes.substr(minuteMark + 1);
             minutes.resize(minuteMark);
+            if (!seconds.empty() && seconds.back() == kSecondMark)
+                seconds.pop_back();
         }
-        if (minutes.empty())
+        if (minutes.empty() && minuteMark == std::string::npos)
             minutes = "00";
         if (minutes.size() == 1 && AllDigits(minutes))
             minutes.insert(0, 1, '0');
+        // Anything else around the marks (8点分, 8点30:15, 8点30秒) is no time: the text as typed
+        // goes to the parser, which refuses it.
+        if (!AllDigits(hour) || !AllDigits(minutes) || (!seconds.empty() && !AllDigits(seconds)))
+            return std::string(time);
         return hour + ":" + minutes + (seconds.empty() ? "" : ":" + seconds);
     }
+    if (plain.find_first_of(std::string{kMinuteMark, kSecondMark}) != std::string::npos)
+        return std::string(time);
     // 0830 and 830, as a number pad types them; 083015 with seconds.
     if (AllDigits(plain) && (plain.size() == 3 || plain.size() == 4))
         return plain.substr(0, plain.size() - 2) + ":" + plain.substr(plain.size() - 2);
@@ -171,7 +194,7 @@ std::optional<CivilTime> ParseBirthDate(std::string_view typed, std::string& err
     dateRead = month && Char(date, at, '-');
     auto day = dateRead ? Digits(date, at, 2) : std::nullopt;
     if (!day || at != date.size()) {
-        error = "the date " + Quoted(date) + " is not YYYY-MM-DD";
+        error = "the date " + Quoted(typed) + " is not YYYY-MM-DD";
         why = BirthTimeFault::DateForm;
         return std::nullopt;
     }
@@ -223,7 +246,7 @@ std::optional<CivilTime> ParseBirthTime(std::string_view date, std::string_view 
     }
     if (!minute || !second || at != time.size()) {
         why = BirthTimeFault::TimeForm;
-        error = "the time " + Quoted(time) + " is not HH:MM or HH:MM:SS";
+        error = "the time " + Quoted(typedTime) + " is not HH:MM or HH:MM:SS";
         return std::nullopt;
     }
     if (*hour > 23 || *minute > 59 || *second > 59) {

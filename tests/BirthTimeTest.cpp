@@ -34,7 +34,8 @@ TEST(BirthTimeTest, DatesAndTimes)
         {"2000-00-10", "12:00", "there is no such date as 2000-00-10", BirthTimeFault::NoSuchDate},
         {"1899-12-31", "12:00", "the year 1899 is outside 1900 to 2100", BirthTimeFault::YearOutside},
         {"2101-01-01", "12:00", "the year 2101 is outside 1900 to 2100", BirthTimeFault::YearOutside},
-        {"01/01/2000", "12:00", "the date '01-01-2000' is not YYYY-MM-DD", BirthTimeFault::DateForm},
+        // The message quotes the date as it was typed, not as the parser rewrote it.
+        {"01/01/2000", "12:00", "the date '01/01/2000' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"2000010", "12:00", "the date '2000010' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"", "12:00", "the date '' is not YYYY-MM-DD", BirthTimeFault::DateForm},
         {"2000-01-01x", "12:00", "the date '2000-01-01x' is not YYYY-MM-DD", BirthTimeFault::DateForm},
@@ -98,11 +99,15 @@ TEST(BirthTimeTest, TheFormsPeopleTypeAreRead)
             << Utf8(c.typed);
     }
     // Still refused: what is no date or time whichever way it is read.
-    for (const char8_t* time : {u8"8", u8"8点半", u8"25点", u8"12h00", u8"8:3"}) {
+    // Nor a mark where it does not belong: 日 and 号 only after the day, 秒 only after 分, digits
+    // and nothing else around 点 and 分.
+    for (const char8_t* time : {u8"8", u8"8点半", u8"25点", u8"12h00", u8"8:3", u8"8:3秒0", u8"8点30秒", u8"8点分",
+                                u8"8:30点15", u8"8点30:15", u8"30分", u8"8:30:15秒", u8"8点30分1秒5"}) {
         std::string error;
         EXPECT_FALSE(ParseBirthTime("2024-03-15", Utf8(time), error)) << Utf8(time);
     }
-    for (const char8_t* date : {u8"15/3/2024", u8"2024年3月", u8"2024315", u8"二〇二四年三月十五日"}) {
+    for (const char8_t* date : {u8"15/3/2024", u8"2024年3月", u8"2024315", u8"二〇二四年三月十五日", u8"2024-3-1日5",
+                                u8"20日24-03-15", u8"2024年3月1号5日"}) {
         std::string error;
         EXPECT_FALSE(ParseBirthTime(Utf8(date), "08:30", error)) << Utf8(date);
     }
@@ -110,6 +115,9 @@ TEST(BirthTimeTest, TheFormsPeopleTypeAreRead)
 
 TEST(BirthTimeTest, PlainFormsKeepWhatTheyCannotRead)
 {
+    // A time whose marks cannot be read is given back as it was typed, for the parser to refuse.
+    EXPECT_EQ(PlainTime(Utf8(u8"8点30:15")), Utf8(u8"8点30:15"));
+    EXPECT_EQ(PlainTime(Utf8(u8"30分")), Utf8(u8"30分"));
     EXPECT_EQ(PlainDate(Utf8(u8"2024年3月15日")), "2024-3-15");
     EXPECT_EQ(PlainDate("20240315"), "2024-03-15");
     EXPECT_EQ(PlainTime(Utf8(u8"8点")), "8:00");
