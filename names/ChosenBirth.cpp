@@ -1,5 +1,8 @@
 #include "ChosenBirth.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "BirthChart.h"
 #include "BirthTime.h"
 #include "GbkText.h"
@@ -27,6 +30,23 @@ int Part(std::string_view date, int index)
     return value;
 }
 
+// The date or time as the family typed it, for a message that is GBK: the blanks around it gone,
+// at most 40 bytes, cut between characters, and converted; as the parser read it when it is not
+// UTF-8 (it is then ASCII).
+std::string TypedGbk(std::string_view typed, const std::string& plain)
+{
+    const std::string_view ideographic = "\xE3\x80\x80";
+    while (typed.starts_with(' ') || typed.starts_with(ideographic))
+        typed.remove_prefix(typed[0] == ' ' ? 1 : 3);
+    while (typed.ends_with(' ') || typed.ends_with(ideographic))
+        typed.remove_suffix(typed.back() == ' ' ? 1 : 3);
+    std::size_t shown = std::min<std::size_t>(typed.size(), 40);
+    while (shown > 0 && shown < typed.size() && (static_cast<unsigned char>(typed[shown]) & 0xC0) == 0x80)
+        --shown;
+    std::optional<std::string> gbk = Utf8ToGbk(typed.substr(0, shown));
+    return gbk ? *gbk : plain;
+}
+
 } // namespace
 
 std::string BirthChartAnswer(std::string_view date, std::string_view time, std::string_view longitude,
@@ -38,8 +58,9 @@ std::string BirthChartAnswer(std::string_view date, std::string_view time, std::
     const bool hourKnown = !PlainTime(time).empty();
     std::optional<CivilTime> birth =
         hourKnown ? ParseBirthTime(date, time, error, &fault) : ParseBirthDate(date, error, &fault);
-    const std::string dateText(date.substr(0, 40)), timeText(time.substr(0, 40));
-    const std::string plainDate = PlainDate(date.substr(0, 40));
+    // Typed text in a GBK message is converted first: 2024年2月30日 is UTF-8.
+    const std::string plainDate = PlainDate(date);
+    const std::string dateText = TypedGbk(date, plainDate), timeText = TypedGbk(time, PlainTime(time));
     switch (fault) {
     case BirthTimeFault::None: break;
     case BirthTimeFault::DateForm:
