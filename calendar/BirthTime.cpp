@@ -155,7 +155,7 @@ std::string PlainTime(std::string_view time)
         if (minuteMark != std::string::npos) {
             seconds = minutes.substr(minuteMark + 1);
             minutes.resize(minuteMark);
-            if (!seconds.empty() && seconds.back() == kSecondMark)
+            if (seconds.size() > 1 && seconds.back() == kSecondMark)
                 seconds.pop_back();
         }
         if (minutes.empty() && minuteMark == std::string::npos)

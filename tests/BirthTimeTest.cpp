@@ -102,7 +102,7 @@ TEST(BirthTimeTest, TheFormsPeopleTypeAreRead)
     // Nor a mark where it does not belong: 日 and 号 only after the day, 秒 only after 分, digits
     // and nothing else around 点 and 分.
     for (const char8_t* time : {u8"8", u8"8点半", u8"25点", u8"12h00", u8"8:3", u8"8:3秒0", u8"8点30秒", u8"8点分",
-                                u8"8:30点15", u8"8点30:15", u8"30分", u8"8:30:15秒", u8"8点30分1秒5"}) {
+                                u8"8:30点15", u8"8点30:15", u8"30分", u8"8:30:15秒", u8"8点30分1秒5", u8"8点30分秒"}) {
         std::string error;
         EXPECT_FALSE(ParseBirthTime("2024-03-15", Utf8(time), error)) << Utf8(time);
     }
