@@ -1,12 +1,14 @@
 // A birth date, time, zone offset and longitude as bytes, one a line (the longitude the rest),
 // through the parsers of naming-cli bazi, names --birth and the page's birth fields, and the
 // charts they lead to. A date and time that parse are the ones the text says by the forms
-// BirthTime.h documents, a real moment from 1900 to 2100 that prints back in the normal form to
-// the same; a refusal is one line that names the check that failed, and the page's answer is
-// JSON with the field it is about.
+// BirthTime.h documents (as typed: 2024/3/15, 2024年3月15日, 20240315, full-width digits; 8点30,
+// 0830, 08：30), a real moment from 1900 to 2100 that prints back in the normal form to the
+// same; a refusal is one line that names the check that failed, and the page's answer is JSON
+// with the field it is about, quoting what was typed.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,43 +47,137 @@ bool Take(std::string_view text, std::size_t& at, char c)
     return false;
 }
 
-// The forms of BirthTime.h, read here on their own: the year, month and day, or nullopt when the
-// text is not a date of that form.
+// The forms of BirthTime.h, read here on their own, on the typed text: full-width digits are
+// digits, and the blanks (ASCII and the ideographic one) around it go.
+std::string Typed(std::string_view text)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.substr(at, 2) == "\xEF\xBC" && at + 2 < text.size() && text[at + 2] >= '\x90' &&
+            text[at + 2] <= '\x99') {
+            out += static_cast<char>('0' + (text[at + 2] - '\x90'));
+            at += 3;
+        } else {
+            out += text[at++];
+        }
+    }
+    return out;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::string_view ideographic = "\xE3\x80\x80";
+    for (bool more = true; more;) {
+        more = false;
+        for (std::string_view blank : {std::string_view(" "), ideographic}) {
+            while (text.starts_with(blank))
+                text.remove_prefix(blank.size()), more = true;
+            while (text.ends_with(blank))
+                text.remove_suffix(blank.size()), more = true;
+        }
+    }
+    return text;
+}
+
+// One of the marks at `at`, which moves past it.
+bool TakeOne(std::string_view text, std::size_t& at, std::initializer_list<std::string_view> marks)
+{
+    for (std::string_view mark : marks)
+        if (text.substr(at).starts_with(mark)) {
+            at += mark.size();
+            return true;
+        }
+    return false;
+}
+
+// 2024-3-15 with -, /, ., their full-width forms, 年 and 月 between (and one more after), 日 or
+// 号 at the end; or 20240315.
 struct Date {
     int year, month, day;
 };
-std::optional<Date> ReadDate(std::string_view text)
+std::optional<Date> ReadDate(std::string_view typed)
 {
+    const std::string digits = Typed(typed);
+    std::string_view text = Trimmed(digits);
+    for (std::string_view end : {"\xE6\x97\xA5", "\xE5\x8F\xB7"}) // 日 号
+        if (text.ends_with(end)) {
+            text = Trimmed(text.substr(0, text.size() - end.size()));
+            break;
+        }
     std::size_t at = 0;
+    if (text.size() == 8 && text.find_first_not_of("0123456789") == text.npos) {
+        auto year = Number(text.substr(0, 4), at, 4, 4);
+        std::size_t m = 0, d = 0;
+        return Date{*year, *Number(text.substr(4, 2), m, 2, 2), *Number(text.substr(6, 2), d, 2, 2)};
+    }
+    const std::initializer_list<std::string_view> between = {
+        "-", "/", ".", "\xEF\xBC\x8D", "\xEF\xBC\x8E", "\xEF\xBC\x8F", "\xE5\xB9\xB4", "\xE6\x9C\x88"};
     auto year = Number(text, at, 4, 4);
-    if (!year || !Take(text, at, '-'))
+    if (!year || !TakeOne(text, at, between))
         return std::nullopt;
     auto month = Number(text, at, 1, 2);
-    if (!month || !Take(text, at, '-'))
+    if (!month || !TakeOne(text, at, between))
         return std::nullopt;
     auto day = Number(text, at, 1, 2);
-    if (!day || at != text.size())
+    if (!day)
+        return std::nullopt;
+    TakeOne(text, at, between);
+    if (at != text.size())
         return std::nullopt;
     return Date{*year, *month, *day};
 }
 
-// HH:MM or HH:MM:SS, the hour of one digit or two, the minutes and seconds of two.
+// HH:MM or HH:MM:SS (the colon full-width too), the hour of one digit or two, the minutes and
+// seconds of two; 8点, 8点30, 8点5分, 8点30分15秒 (时 for 点); 830, 0830 and 083015.
 struct Time {
     int hour, minute, second;
 };
-std::optional<Time> ReadTime(std::string_view text)
+std::optional<Time> ReadTime(std::string_view typed)
 {
+    const std::string digits = Typed(typed);
+    const std::string_view text = Trimmed(digits);
     std::size_t at = 0;
+    if (text.find_first_not_of("0123456789") == text.npos &&
+        (text.size() == 3 || text.size() == 4 || text.size() == 6)) {
+        std::size_t h = 0, m = 0, sec = 0;
+        const std::size_t hourDigits = text.size() == 3 ? 1 : 2;
+        int hour = *Number(text.substr(0, hourDigits), h, 1, 2);
+        int minute = *Number(text.substr(hourDigits, 2), m, 2, 2);
+        int second = text.size() == 6 ? *Number(text.substr(4, 2), sec, 2, 2) : 0;
+        return Time{hour, minute, second};
+    }
     auto hour = Number(text, at, 1, 2);
-    if (!hour || !Take(text, at, ':'))
+    if (!hour)
         return std::nullopt;
-    auto minute = Number(text, at, 2, 2);
+    if (TakeOne(text, at, {":", "\xEF\xBC\x9A"})) {
+        auto minute = Number(text, at, 2, 2);
+        if (!minute)
+            return std::nullopt;
+        std::optional<int> second = 0;
+        if (TakeOne(text, at, {":", "\xEF\xBC\x9A"}))
+            second = Number(text, at, 2, 2);
+        if (!second || at != text.size())
+            return std::nullopt;
+        return Time{*hour, *minute, *second};
+    }
+    if (!TakeOne(text, at, {"\xE7\x82\xB9", "\xE6\x97\xB6"})) // 点 时
+        return std::nullopt;
+    if (at == text.size())
+        return Time{*hour, 0, 0};
+    auto minute = Number(text, at, 1, 2);
     if (!minute)
         return std::nullopt;
-    std::optional<int> second = 0;
-    if (Take(text, at, ':'))
-        second = Number(text, at, 2, 2);
-    if (!second || at != text.size())
+    if (at == text.size())
+        return Time{*hour, *minute, 0};
+    if (!TakeOne(text, at, {"\xE5\x88\x86"})) // 分
+        return std::nullopt;
+    if (at == text.size())
+        return Time{*hour, *minute, 0};
+    auto second = Number(text, at, 2, 2);
+    if (!second)
+        return std::nullopt;
+    TakeOne(text, at, {"\xE7\xA7\x92"}); // 秒
+    if (at != text.size())
         return std::nullopt;
     return Time{*hour, *minute, *second};
 }
@@ -141,12 +237,15 @@ void CheckMessage(const std::string& message, bool inputUtf8, const char* what)
         Fail(std::string(what) + " message that is not UTF-8: " + Shown(message));
 }
 
-// The page's answer: the chart, or a refusal beside the field `field`.
-void CheckPageAnswer(const std::string& answer, const char* field)
+// The page's answer: the chart, or a refusal beside the field `field`; with no time, a date
+// that parses may be refused beside the time (a day on which a 节 begins needs the hour).
+void CheckPageAnswer(const std::string& answer, const char* field, bool timeEmpty)
 {
     if (std::string fault = fuzz::CheckJson(answer); !fault.empty())
         Fail("the page's birth chart is no JSON (" + fault + "): " + Shown(answer));
     const bool refused = answer.rfind("{\"field\": ", 0) == 0;
+    if (!field && timeEmpty && refused)
+        field = "time";
     if (!field && refused)
         Fail("the page refused a birth time that parses: " + Shown(answer));
     if (field && answer.rfind(std::string("{\"field\": \"") + field + "\", \"message\": \"", 0) != 0)
@@ -206,19 +305,32 @@ void CheckBirthTime(std::string_view date, std::string_view time, std::string_vi
             CheckMessage(elementsError, fuzz::IsUtf8(date) && fuzz::IsUtf8(time), "names --birth");
     }
 
-    // The page's birth fields: the date and time first, then the longitude when there is one.
+    // bazi with the date alone: the day at noon, refused as the date is.
+    const bool dateFault = fault == BirthTimeFault::DateForm || fault == BirthTimeFault::YearOutside ||
+                           fault == BirthTimeFault::NoSuchDate;
+    BirthTimeFault dayFault = BirthTimeFault::None;
+    std::optional<CivilTime> day = ParseBirthDate(date, error, &dayFault);
+    if (dayFault != (dateFault ? fault : BirthTimeFault::None) || day.has_value() != !dateFault ||
+        (day && (day->year != d->year || day->month != d->month || day->day != d->day || day->hour != 12)))
+        Fail("ParseBirthDate and ParseBirthTime disagree on the date " + Shown(date));
+
+    // The page's birth fields: the date and time first (the date alone when the time is
+    // empty), then the longitude when there is one.
     const std::string answer = BirthChartAnswer(date, time, longitude, sameDay);
-    const char* field =
-        fault == BirthTimeFault::DateForm || fault == BirthTimeFault::YearOutside || fault == BirthTimeFault::NoSuchDate
-            ? "date"
-        : fault != BirthTimeFault::None ? "time"
-                                        : nullptr;
+    const bool timeEmpty = Trimmed(time).empty();
+    const char* field = dateFault ? "date" : fault != BirthTimeFault::None && !timeEmpty ? "time" : nullptr;
     if (!field && !longitude.empty()) {
         std::string unused;
         if (!ParseLongitude(longitude, unused))
             field = "longitude";
     }
-    CheckPageAnswer(answer, field);
+    CheckPageAnswer(answer, field, timeEmpty);
+    // A date or time that is none quotes it as typed, in the page's text.
+    const std::string_view typed = fault == BirthTimeFault::NoSuchDate   ? Trimmed(date)
+                                   : fault == BirthTimeFault::NoSuchTime ? Trimmed(time)
+                                                                         : std::string_view();
+    if (!typed.empty() && typed.size() <= 40 && answer.find(std::string(typed)) == answer.npos)
+        Fail("the page's refusal does not quote " + Shown(typed) + " as typed: " + Shown(answer));
 }
 
 void CheckOffset(std::string_view text)
