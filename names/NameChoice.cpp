@@ -29,7 +29,15 @@ std::string Shown(std::string_view utf8)
         ++characters;
     }
     at = std::min(at, utf8.size());
-    return Words("「") + std::string(utf8.substr(0, at)) + (at < utf8.size() ? Words("…") : "") + Words("」");
+    // A control character (a line break, a tab, a NUL) would not show: U+FFFD stands for it.
+    std::string shown;
+    for (char c : utf8.substr(0, at)) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            shown += "\xEF\xBF\xBD";
+        else
+            shown += c;
+    }
+    return Words("「") + shown + (at < utf8.size() ? Words("…") : "") + Words("」");
 }
 
 // Why character i of `text` (or the text, when it could not be split) is no character of the

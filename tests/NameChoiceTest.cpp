@@ -60,6 +60,29 @@ TEST(NameChoice, ARefusalNamesItsField)
     EXPECT_EQ(ChooseQuery(fixed, f.index, chosen)->Text(), U8("--element: needs elements: 金木水火土"));
 }
 
+// The page's words quote what was typed as it shows: a control character, which would not,
+// as U+FFFD.
+TEST(NameChoice, ThePageWordsShowWhatWasTyped)
+{
+    NameFixture f;
+    const std::string replacement = "\xEF\xBF\xBD";
+    const std::pair<std::string, std::string> cases[] = {
+        {"a", U8("「a」")},
+        {"\r", U8("「") + replacement + U8("」")},
+        {"\t", U8("「") + replacement + U8("」")},
+        {std::string(1, '\0'), U8("「") + replacement + U8("」")},
+    };
+    for (const auto& [surname, quoted] : cases) {
+        NameChoice c;
+        c.surname = surname;
+        ChosenQuery chosen;
+        std::optional<ChoiceError> error = ChooseQuery(c, f.index, chosen);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->words.substr(0, quoted.size()), quoted) << error->words;
+        EXPECT_EQ(error->words.find_first_of(std::string("\r\n\t\0", 4)), std::string::npos) << error->words;
+    }
+}
+
 TEST(NameChoice, AChoiceBecomesTheQuery)
 {
     NameFixture f;
