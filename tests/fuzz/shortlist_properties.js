@@ -1,7 +1,8 @@
 // Property tests of the page's shortlist file: what 导出 writes (JSON, and CSV for Excel) reads
-// back as the same names, notes and rows; an import of any text never throws, joins only whole
-// names once each, loses nothing of the list, and any text it cannot take is refused with the
-// page's own message. The rows come from the page's engine module, as on the page.
+// back as the same names, notes and rows; an import of any text never throws and is all or
+// nothing: it joins whole names once each, or it refuses with the page's own message and leaves
+// the list as it was, also when the storage cannot keep it. The rows come from the page's engine
+// module, as on the page.
 //   node shortlist_properties.js NODE_MODULES ENGINE_JS [RUNS]
 // NODE_MODULES holds fast-check (tools/property-check install), ENGINE_JS is the module that
 // tools/build-web built. RUNS (default 300) is the number of cases of each property.
@@ -37,7 +38,7 @@ class MemoryStorage {
 
 // The view's import alone, on stand-ins for its two controls: the message it shows.
 async function importMessage(shortlist, text) {
-  const parts = { "s-message": { textContent: "" }, "s-import": { value: "C:\\fakepath\\x.json" } };
+  const parts = { "s-message": { textContent: "", dataset: {} }, "s-import": { value: "C:\\fakepath\\x.json" } };
   const view = Object.create(ShortlistView.prototype);
   view.shortlist = shortlist;
   view.part = (name) => parts[name];
@@ -75,12 +76,11 @@ async function main() {
   // The page hands the module its .wasm as bytes too.
   const wasmBinary = fs.readFileSync(path.resolve(engineJs).replace(/\.js$/, ".wasm"));
   const engine = new ChooserEngine(await createModule({ wasmBinary }));
+  // The page asks the module for many rows at once; rowOf asks it for one.
+  const rowsOf = (names) => engine.rows(names);
   const rows = new Map();
   const rowOf = (name) => {
-    if (!rows.has(name)) {
-      const details = engine.details(name);
-      rows.set(name, details && details.row);
-    }
+    if (!rows.has(name)) rows.set(name, rowsOf([name])[0]);
     return rows.get(name);
   };
 
@@ -91,7 +91,8 @@ async function main() {
     fc.option(fc.constantFrom(...given), { nil: "" })).map(([s, a, b]) => s + a + b)
     .filter((name) => rowOf(name) !== null);
   // Notes as a family types or pastes them: any characters, quotes, commas and line breaks.
-  const note = fc.oneof(fc.string(), fc.string({ unit: "grapheme" }), fc.constantFrom("", "\"a,b\"\r\n", "好名字，\n第二行", " "));
+  const note = fc.oneof(fc.string(), fc.string({ unit: "grapheme" }), fc.constantFrom("", "\"a,b\"\r\n", "好名字，\n第二行", " "),
+    fc.string({ minLength: 190, maxLength: 260 }));
   // Names that are not whole names: wrong lengths, other characters, blanks around real names.
   const otherName = fc.oneof(fc.string(), fc.string({ unit: "grapheme", maxLength: 6 }),
     wholeName.map((name) => " \u3000\t" + name + "\n"), fc.constantFrom("孙", "欧阳", "孙行者孙行", "Smith", "孙 行者"));
@@ -100,11 +101,13 @@ async function main() {
     fc.jsonValue());
   const exportOf = (list) => JSON.stringify({ format: "vuvuvive-shortlist", version: 1, names: list });
 
-  // A list as the family keeps it: names added with their notes, some removed again.
+  // A list as the family keeps it: names added with ★, a note typed into its field (which keeps
+  // 200 characters of it), some removed again.
   const kept = fc.array(fc.tuple(wholeName, note, fc.boolean()), { maxLength: 12 }).map((adds) => {
-    const list = new Shortlist(new MemoryStorage(), rowOf);
+    const list = new Shortlist(new MemoryStorage(), rowsOf);
     for (const [name, text, removed] of adds) {
-      list.add(rowOf(name), text);
+      list.add(rowOf(name));
+      list.setNote(name, text);
       if (removed) list.remove(name);
     }
     return list;
@@ -113,12 +116,12 @@ async function main() {
   const properties = [
     ["导出 JSON reads back as the same list", fc.asyncProperty(kept, async (list) => {
       const text = list.toJson();
-      const back = new Shortlist(new MemoryStorage(), rowOf);
+      const back = new Shortlist(new MemoryStorage(), rowsOf);
       const message = await importMessage(back, text);
       if (message !== `已导入 ${list.entries.length} 个名字`) fail("the import of an export says", message);
       if (!same(back.entries, list.entries)) fail("the export read back is another list", { text, back: back.entries });
       // And the list kept in storage reads back the same when the page opens again.
-      const reopened = new Shortlist(back.storage, rowOf);
+      const reopened = new Shortlist(back.storage, rowsOf);
       if (!same(reopened.entries, list.entries)) fail("the stored list reads back as another", reopened.entries);
     })],
     ["导出 CSV holds each name and note", fc.property(kept, (list) => {
@@ -132,46 +135,57 @@ async function main() {
           fail("a CSV line is not its entry", { fields, name, text });
       });
     })],
-    ["an import of any text never throws and is refused with the page's message", fc.asyncProperty(
+    ["an import of any text never throws, and takes all of it or nothing with the page's message", fc.asyncProperty(
       kept, fc.oneof(fc.string(), fc.string({ unit: "binary" }), fc.jsonValue().map((v) => JSON.stringify(v)),
         fc.array(item).map(exportOf), fc.array(item).map((l) => JSON.stringify(l)),
         fc.record({ format: fc.oneof(fc.constant("vuvuvive-shortlist"), fc.string()), names: fc.jsonValue() })
           .map((v) => JSON.stringify(v))),
       async (list, text) => {
-        const before = list.entries.map(({ name, note: n }) => ({ name, note: n }));
+        const before = JSON.stringify(list.entries);
         const message = await importMessage(list, text);
-        if (!/^已导入 \d+ 个名字(，跳过 \d+ 个无法识别的：.*)?$/s.test(message) &&
-            message !== "无法导入：文件不是 JSON" && message !== "无法导入：不是 vuvuvive 导出的收藏")
-          fail("an import's message is not the page's", { text, message });
-        // Nothing of the list is lost or changed, nothing is there twice, each row is the engine's.
-        if (!same(list.entries.slice(0, before.length).map(({ name, note: n }) => ({ name, note: n })), before))
-          fail("an import changed the list it joined", { text, entries: list.entries });
+        const imported = /^已导入 \d+ 个名字(（另有 \d+ 个已在收藏中）)?$/.test(message);
+        if (!imported && !/^没有导入：[^\r\n]+$/.test(message)) fail("an import's message is not the page's", { text, message });
+        // Refused, the list is as it was; taken, it was joined without changing what it held.
+        if (!imported && JSON.stringify(list.entries) !== before) fail("a refused import changed the list", { text, message });
+        const held = JSON.parse(before);
+        if (!same(list.entries.slice(0, held.length), held)) fail("an import changed the list it joined", { text, entries: list.entries });
         const names = list.entries.map((e) => e.name);
         if (new Set(names).size !== names.length) fail("a name is in the list twice", names);
         for (const e of list.entries)
           if (!same(e.row, rowOf(e.name)) || typeof e.note !== "string") fail("an entry is not the engine's row", e);
       })],
-    ["an import takes each whole name once, its note kept, and says what it skipped", fc.asyncProperty(
+    ["an import takes each whole name once with its note, or refuses naming what is not one", fc.asyncProperty(
       fc.array(item, { maxLength: 12 }), async (items) => {
-        const list = new Shortlist(new MemoryStorage(), rowOf);
+        const list = new Shortlist(new MemoryStorage(), rowsOf);
         const message = await importMessage(list, exportOf(items));
         const wanted = [], skipped = [];
         for (const it of items) {
           const name = it && typeof it.name === "string" ? it.name.trim() : "";
           const row = name ? rowOf(name) : null;
           if (!row) skipped.push(it);
-          else if (!wanted.some((w) => w.name === row.name)) wanted.push({ name: row.name, note: typeof it.note === "string" ? it.note : "" });
+          else if (!wanted.some((w) => w.name === row.name)) wanted.push({ name: row.name, note: typeof it.note === "string" ? it.note.slice(0, 200) : "" });
         }
-        if (!same(list.entries.map(({ name, note: n }) => ({ name, note: n })), wanted)) fail("the import took other names", { items, entries: list.entries });
-        if (!message.startsWith(`已导入 ${wanted.length} 个名字`) || (skipped.length > 0) !== message.includes(`跳过 ${skipped.length} 个`))
-          fail("the import's message does not count what it took and skipped", { items, message });
+        if (skipped.length) {
+          if (!message.startsWith(`没有导入：有 ${skipped.length} 项`) || list.entries.length)
+            fail("an import with names that are none took some or did not count them", { items, message });
+        } else if (message !== `已导入 ${wanted.length} 个名字` ||
+                   !same(list.entries.map(({ name, note: n }) => ({ name, note: n })), wanted)) {
+          fail("the import took other names", { items, message, entries: list.entries });
+        }
       })],
-    ["a list whose storage is full still takes an import, and says it was not kept", fc.asyncProperty(
+    ["a list whose storage is full refuses an import and stays as it was", fc.asyncProperty(
       fc.array(wholeName, { minLength: 1, maxLength: 5 }), async (names) => {
-        const list = new Shortlist(new MemoryStorage(true), rowOf);
-        await importMessage(list, exportOf(names.map((name) => ({ name }))));
-        if (list.entries.length !== new Set(names).size) fail("the import into a full storage lost names", list.entries);
+        const list = new Shortlist(new MemoryStorage(true), rowsOf);
+        const message = await importMessage(list, exportOf(names.map((name) => ({ name }))));
+        if (!message.startsWith("没有导入：") || list.entries.length) fail("an import into a full storage", { message, entries: list.entries });
         if (!list.saveError) fail("a save that failed is not said");
+      })],
+    ["a page whose storage is refused takes an import and says it is not kept", fc.asyncProperty(
+      fc.array(wholeName, { minLength: 1, maxLength: 5 }), async (names) => {
+        const list = new Shortlist(null, rowsOf);
+        const message = await importMessage(list, exportOf(names.map((name) => ({ name }))));
+        if (list.entries.length !== new Set(names).size || !message.includes("只在本页开着时有效"))
+          fail("an import without storage", { message, entries: list.entries });
       })],
   ];
 
