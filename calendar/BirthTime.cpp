@@ -144,6 +144,9 @@ std::string PlainDate(std::string_view date)
 
 std::string PlainTime(std::string_view time)
 {
+    // Typed bytes that stand for the marks are no marks: 8\x0130 is no 8点30.
+    if (time.find_first_of(std::string_view("\x01\x02\x03", 3)) != std::string_view::npos)
+        return std::string(time);
     std::string plain = Plain(time, kTimeMarks);
     // 8点30 (8点30分), 8点 and 8点5分: the hour mark a colon, the minutes two digits; 秒 only at
     // the end, after 分.

@@ -118,6 +118,16 @@ TEST(BirthTimeTest, PlainFormsKeepWhatTheyCannotRead)
     // A time whose marks cannot be read is given back as it was typed, for the parser to refuse.
     EXPECT_EQ(PlainTime(Utf8(u8"8点30:15")), Utf8(u8"8点30:15"));
     EXPECT_EQ(PlainTime(Utf8(u8"30分")), Utf8(u8"30分"));
+    // The bytes that stand for 点, 分 and 秒 while a time is read are not those marks when typed.
+    for (const char* typed : {"21\x01"
+                              "0",
+                              "8\x01"
+                              "30\x02",
+                              "8:30\x03"}) {
+        std::string error;
+        EXPECT_EQ(PlainTime(typed), typed);
+        EXPECT_FALSE(ParseBirthTime("2000-01-01", typed, error)) << typed;
+    }
     EXPECT_EQ(PlainDate(Utf8(u8"2024年3月15日")), "2024-3-15");
     EXPECT_EQ(PlainDate("20240315"), "2024-03-15");
     EXPECT_EQ(PlainTime(Utf8(u8"8点")), "8:00");
