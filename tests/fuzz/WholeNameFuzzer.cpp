@@ -17,6 +17,7 @@
 #include "NameJudge.h"
 #include "NameRowWriter.h"
 #include "NameText.h"
+#include "TraditionalChars.h"
 
 using namespace vuvu;
 using vuvu::fuzz::Fail;
@@ -59,14 +60,35 @@ void CheckSplit(std::string_view input, const GivenCharacters& text)
 }
 
 // A whole name by the rule judge states, worked out here on its own.
+// A character of a name: the dictionary's, or one of its traditional characters (陳).
+const DictionaryEntry* NameCharacter(const CharacterIndex& index, const std::string& c)
+{
+    if (c.size() != 2)
+        return nullptr;
+    const DictionaryEntry* entry = index.Find(c);
+    return entry ? entry : TraditionalChars::BuiltIn().Find(c);
+}
+
+// The dictionary's spelling of a character: the one a traditional character stands for (歐: 欧).
+std::string Simplified(const std::string& c)
+{
+    const DictionaryEntry* counterpart = c.size() == 2 ? TraditionalChars::BuiltIn().Counterpart(c) : nullptr;
+    return counterpart ? std::string(counterpart->character) : c;
+}
+
+bool StartsCompound(const GivenCharacters& text)
+{
+    return text.gbk.size() >= 2 && IsCompoundSurname(Simplified(text.gbk[0]) + Simplified(text.gbk[1]));
+}
+
 bool IsWholeName(const GivenCharacters& text, const CharacterIndex& index)
 {
     const std::size_t n = text.gbk.size();
-    const std::size_t surname = n >= 2 && IsCompoundSurname(text.gbk[0] + text.gbk[1]) ? 2 : 1;
+    const std::size_t surname = StartsCompound(text) ? 2 : 1;
     if (n < surname + 1 || n > surname + 2)
         return false;
     for (const std::string& c : text.gbk)
-        if (c.size() != 2 || !index.Find(c))
+        if (!NameCharacter(index, c))
             return false;
     return true;
 }
@@ -76,16 +98,15 @@ void CheckName(std::string_view input, const GivenCharacters& text, const FullNa
     const std::size_t surname = name.Compound() ? 2 : 1;
     if (name.Length() != text.gbk.size())
         Fail("ReadFullName read " + std::to_string(name.Length()) + " characters of " + Shown(input));
-    if (name.Compound() != IsCompoundSurname(text.gbk[0] + text.gbk[1]))
+    if (name.Compound() != StartsCompound(text))
         Fail("ReadFullName took the surname of " + Shown(input) + " wrongly");
     if (!name.given[0] || name.Length() - surname < 1 || name.Length() - surname > 2)
         Fail("ReadFullName's name of " + Shown(input) + " has no one or two given characters");
-    const auto& entries = index.Entries();
     for (std::size_t i = 0; i < name.Length(); ++i) {
         const DictionaryEntry* entry = &name.At(i);
-        if (entry < entries.data() || entry >= entries.data() + entries.size() || index.Find(text.gbk[i]) != entry ||
-            entry->character != text.gbk[i])
-            Fail("character " + std::to_string(i) + " of " + Shown(input) + " is not its dictionary entry");
+        const DictionaryEntry* own = NameCharacter(index, text.gbk[i]);
+        if (!own || entry->character != text.gbk[i] || entry->strokes != own->strokes)
+            Fail("character " + std::to_string(i) + " of " + Shown(input) + " is not its entry");
     }
     if (name.Text() !=
         text.gbk[0] + text.gbk[1] + (name.Length() > 2 ? text.gbk[2] : "") + (name.Length() > 3 ? text.gbk[3] : ""))
