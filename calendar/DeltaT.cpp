@@ -6,21 +6,22 @@ namespace vuvu {
 
 namespace {
 
-// ΔT observed at the start of each year from 1973 to 2025, in seconds: the yearly values of the
-// IERS Rapid Service/Prediction Center at the U.S. Naval Observatory (TT - UT1 from the
-// published UT1 - UTC, TAI - UTC and TT = TAI + 32.184 s). Since 1973 ΔT is measured, not
-// fitted: the polynomials of Espenak and Meeus gave 73.9 s for 2024, where 69.2 s was observed,
-// and so put every 节 after 2020 several seconds early.
+// ΔT at 0h UT on 1 January of each year from 1973 to 2026, in seconds, as the U.S. Naval
+// Observatory publishes it for the IERS Rapid Service/Prediction Center (the file deltat.data of
+// maia.usno.navy.mil/ser7, TT - UT1 from the observed UT1 - UTC, TAI - UTC and TT = TAI +
+// 32.184 s), read from its issue of spring 2026. Since 1973 ΔT is measured, not fitted: the
+// polynomials of Espenak and Meeus gave 73.9 s for 2024, where 69.18 s was observed, and so put
+// every 节 after 2020 several seconds early.
 constexpr int kFirstObserved = 1973;
 // clang-format off
 // One year a value, ten a line, so that a year's value is found by counting.
 constexpr double kObserved[] = {
     43.4724, 44.4841, 45.4761, 46.4567, 47.5214, 48.5344, 49.5861, 50.5387, 51.3808, 52.1668, // 1973-1982
     52.9565, 53.7882, 54.3427, 54.8713, 55.3222, 55.8197, 56.3000, 56.8553, 57.5653, 58.3092, // 1983-1992
-    59.1218, 59.9845, 60.7854, 61.6287, 62.2951, 62.9659, 63.4673, 63.8285, 64.0908, 64.2998, // 1993-2002
-    64.4734, 64.5736, 64.6876, 64.8452, 65.1464, 65.4574, 65.7768, 66.0699, 66.3246, 66.6030, // 2003-2012
-    66.9069, 67.2810, 67.6439, 68.1024, 68.5927, 68.9677, 69.2202, 69.3612, 69.3636, 69.2945, // 2013-2022
-    69.2039, 69.1900, 69.1400,                                                                // 2023-2025
+    59.1218, 59.9845, 60.7853, 61.6287, 62.2950, 62.9659, 63.4673, 63.8285, 64.0908, 64.2998, // 1993-2002
+    64.4734, 64.5736, 64.6876, 64.8452, 65.1464, 65.4573, 65.7768, 66.0699, 66.3246, 66.6030, // 2003-2012
+    66.9069, 67.2810, 67.6439, 68.1024, 68.5927, 68.9676, 69.2202, 69.3612, 69.3594, 69.2945, // 2013-2022
+    69.2039, 69.1752, 69.1377, 69.1099,                                                       // 2023-2026
 };
 // clang-format on
 constexpr std::size_t kObservedCount = sizeof kObserved / sizeof kObserved[0];

@@ -174,14 +174,21 @@ TEST(AstronomyTest, AgreesWithPublishedValues)
     EXPECT_NEAR(ApparentSolarLongitude(2448908.5), 199 + 54 / 60.0 + 21.818 / 3600, 0.5 / 3600);
     EXPECT_NEAR(NutationInLongitude(2448908.5) * 3600, 15.908, 0.01);
     EXPECT_NEAR(EquationOfTimeMinutes(2448908.5), 13 + 42.6 / 60, 0.05);
-    // ΔT: observed about -2.7 s in 1900, 63.8 s in 2000 and 69.2 s in 2024 (not the 73.9 s the
-    // polynomials foretold); level after the last observation, no jump between the pieces.
+    // ΔT: about -2.7 s in 1900 by the fit; the published values at 1 January since 1973 (69.18 s
+    // in 2024, not the 73.9 s the polynomials foretold), and between them within a few hundredths
+    // of the monthly ones (1 July 2024: 69.1879 s); level after the last observation, no jump
+    // between the pieces.
     EXPECT_NEAR(DeltaTSeconds(1900), -2.7, 0.5);
-    EXPECT_NEAR(DeltaTSeconds(2000), 63.8, 0.5);
-    EXPECT_NEAR(DeltaTSeconds(2024), 69.2, 0.1);
-    EXPECT_NEAR(DeltaTSeconds(2024.5), 69.17, 0.1);
-    EXPECT_NEAR(DeltaTSeconds(2030), 69.14, 1.0);
-    for (double year : {1920.0, 1941.0, 1961.0, 1973.0, 2025.0, 2100.0})
+    const struct {
+        int year;
+        double seconds;
+    } published[] = {{1973, 43.4724}, {1990, 56.8553}, {2000, 63.8285}, {2021, 69.3594},
+                     {2024, 69.1752}, {2025, 69.1377}, {2026, 69.1099}};
+    for (const auto& p : published)
+        EXPECT_NEAR(DeltaTSeconds(p.year), p.seconds, 1e-4) << p.year;
+    EXPECT_NEAR(DeltaTSeconds(2024.5), 69.1879, 0.05);
+    EXPECT_NEAR(DeltaTSeconds(2030), 69.11, 1.0);
+    for (double year : {1920.0, 1941.0, 1961.0, 1973.0, 2026.0, 2100.0})
         EXPECT_NEAR(DeltaTSeconds(year - 1e-9), DeltaTSeconds(year), 1.0) << year;
     // 立春 2000: 2000-02-04 20:40:24 Beijing time in the tables.
     double lichun = JieMoment(2000, kSpringBegins) + 8 / 24.0;
