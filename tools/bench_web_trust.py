@@ -9,6 +9,8 @@ the event's handler, then its style and layout), and the longest task of the mai
 it goes on counts too (the Long Tasks API reports each over 50 ms): an import checked a slice at
 a time ends long after it began, but never stops the page for long. The figure of an action is
 the median of its runs; the target is the worst action's. VUVU_BENCH_RUNS sets the runs (5).
+First, for scale and outside the target, the browser alone: the same 16 MB inserted into a bare
+field with a maxlength on a blank page, which every paste above pays before the page sees it.
 """
 import json
 import os
@@ -57,6 +59,20 @@ PASTE = """{text: 'TEXT'.repeat(16 << 20), field: (() => {
           const f = document.querySelector('FIELD'); f.focus(); f.select(); return f; })(),
         run() { document.execCommand('insertText', false, this.text); }}"""
 
+# The browser's own part of a paste: the text into a bare field of a blank page, to the next frame.
+BROWSER_ALONE = """
+const done = arguments[arguments.length - 1];
+document.body.innerHTML = '<input maxlength="200">';
+const field = document.querySelector('input');
+field.focus();
+const text = '好'.repeat(16 << 20);
+requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+  const started = performance.now();
+  document.execCommand('insertText', false, text);
+  requestAnimationFrame(() => setTimeout(() => done(performance.now() - started), 0));
+}, 0)));
+"""
+
 # Each action: a JavaScript object with run(), made beforehand (the text to paste is made before
 # the clock starts), and what says it is over.
 ACTIONS = [
@@ -98,6 +114,11 @@ def main():
     figures = {}
     try:
         wait = WebDriverWait(driver, 120, poll_frequency=0.01)
+        alone = []
+        for _ in range(RUNS):
+            driver.get("about:blank")
+            alone.append(driver.execute_async_script(BROWSER_ALONE))
+        print(f"browser 16mb_into_a_bare_field {statistics.median(alone):.3g} ms (not the page's: in each paste)", flush=True)
         for name, action, finished, address in ACTIONS:
             runs = []
             for _ in range(RUNS):

@@ -3,10 +3,14 @@
 "use strict";
 
 const COMPARE_LIMIT = 4;
-// Names checked by the engine at a time during an import, and items drawn at a time: the page
-// draws its frames between slices.
+// Names checked by the engine at a time during an import, and how long new items are made for
+// before the rest wait for the next task: the page draws its frames between slices, and a key
+// typed while thousands are drawn is answered within a frame or two.
 const IMPORT_SLICE = 200;
-const DRAW_SLICE = 50;
+const DRAW_SLICE_MS = 8;
+// A long list (an import brings up to ten thousand) is shown this many names at a time, more at
+// a press of a button: a page drawing thousands of items stops for a tenth of a second each frame.
+const SHOWN_STEP = 100;
 
 class ShortlistView {
   constructor(root, shortlist, onChoose) {
@@ -22,6 +26,14 @@ class ShortlistView {
       this.save("vuvuvive-收藏.json", shortlist.toJson(), "application/json"));
     this.part("s-import").addEventListener("change", (event) => this.import(event.target.files[0]));
     this.part("s-print").addEventListener("click", () => this.print());
+    this.shown = SHOWN_STEP;
+    this.part("s-more").addEventListener("click", () => {
+      const first = this.shown;
+      this.shown += SHOWN_STEP;
+      this.draw();
+      // The button goes with the last names: the focus goes to the first of those it brought.
+      if (this.part("s-more").hidden) this.part("s-list").children[first].querySelector('[data-part="name"]').focus();
+    });
     this.part("s-undo").addEventListener("click", () => {
       const name = shortlist.removed && shortlist.removed.entry.name;
       shortlist.undo();
@@ -113,7 +125,8 @@ class ShortlistView {
     window.print();
   }
 
-  draw() {
+  // more: the next slice of a list still being drawn, nothing else changed since the last.
+  draw(more = false) {
     const list = this.part("s-list");
     const entries = this.shortlist.entries;
     for (const name of Array.from(this.compared)) if (!this.shortlist.has(name)) this.compared.delete(name);
@@ -126,23 +139,31 @@ class ShortlistView {
     const item = focused && list.contains(focused) ? focused.closest("[data-shortlisted]") : null;
     const at = item ? Array.from(list.children).indexOf(item) : -1;
     this.items = this.items || new Map();
-    // New items a slice at a time (an import may bring thousands): the rest in the next task.
-    let made = 0;
+    // With the whole list on screen, a name added (★) stays on screen with it.
+    if (this.drawnCount <= this.shown && entries.length === this.drawnCount + 1) this.shown = Math.max(this.shown, entries.length);
+    this.drawnCount = entries.length;
+    const shown = Math.min(entries.length, this.shown);
+    const moreButton = this.part("s-more");
+    moreButton.hidden = shown === entries.length;
+    moreButton.textContent = `再显示 ${Math.min(SHOWN_STEP, entries.length - shown)} 个（还有 ${(entries.length - shown).toLocaleString("en-US")} 个未显示）`;
+    // New items a slice at a time: the rest in the next task.
+    const until = performance.now() + DRAW_SLICE_MS;
+    let making = true;
     const items = [];
-    for (const entry of entries) {
+    for (const entry of entries.slice(0, shown)) {
       const kept = this.items.get(entry.name);
       if (kept && kept.entry === entry) {
-        this.refresh(kept.li, entry);
+        if (!more) this.refresh(kept.li, entry);
         items.push(kept.li);
-      } else if (made < DRAW_SLICE) {
+      } else if (making) {
         const li = this.item(entry);
         this.items.set(entry.name, { entry, li });
         items.push(li);
-        ++made;
+        making = performance.now() < until;
       }
     }
-    if (items.length < entries.length && !this.drawLater) {
-      this.drawLater = setTimeout(() => { this.drawLater = null; this.draw(); }, 0);
+    if (items.length < shown && !this.drawLater) {
+      this.drawLater = setTimeout(() => { this.drawLater = null; this.draw(true); }, 0);
     }
     for (const name of Array.from(this.items.keys())) if (!this.shortlist.has(name)) this.items.delete(name);
     // Items added at the end are appended; any other change puts the list in order anew.
