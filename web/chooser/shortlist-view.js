@@ -10,7 +10,7 @@ const IMPORT_SLICE = 200;
 const DRAW_SLICE_MS = 8;
 // A long list (an import brings up to ten thousand) is shown this many names at a time, more at
 // a press of a button: a page drawing thousands of items stops for a tenth of a second each frame.
-const SHOWN_STEP = 100;
+const SHOWN_STEP = 50;
 
 class ShortlistView {
   constructor(root, shortlist, onChoose) {

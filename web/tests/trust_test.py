@@ -250,25 +250,25 @@ class TrustPage(unittest.TestCase, Page):
         self.assertEqual(message, "已导入 4,000 个名字")
         said = self.driver.execute_script("return window.importSaid")
         self.assertTrue(any(s.startswith("正在导入… 已核对") for s in said), "the page was drawn between slices")
-        # Shown a hundred at a time: the list of thousands is not drawn whole.
+        # Shown fifty at a time: the list of thousands is not drawn whole.
         self.assertEqual(self.control("s-count").text, "（4000）")
+        self.wait(lambda d: len(self.shortlisted()) == 50)
+        self.assertEqual(self.shortlisted(), [r["name"] for r in rows[:50]])
+        more = self.control("s-more")
+        self.assertEqual(more.text, "再显示 50 个（还有 3,950 个未显示）")
+        more.click()
         self.wait(lambda d: len(self.shortlisted()) == 100)
         self.assertEqual(self.shortlisted(), [r["name"] for r in rows[:100]])
-        more = self.control("s-more")
-        self.assertEqual(more.text, "再显示 100 个（还有 3,900 个未显示）")
-        more.click()
-        self.wait(lambda d: len(self.shortlisted()) == 200)
-        self.assertEqual(self.shortlisted(), [r["name"] for r in rows[:200]])
         self.assertEqual(self.active().get_attribute("name"), "s-more", "the focus stays on the button")
-        self.assertEqual(more.text, "再显示 100 个（还有 3,800 个未显示）")
+        self.assertEqual(more.text, "再显示 50 个（还有 3,900 个未显示）")
         # Down to the last names: the button goes, the focus to the first of those it brought.
-        self.driver.execute_script("window.vuvuviveChooser.shortlistView.shown = 3950;"
+        self.driver.execute_script("window.vuvuviveChooser.shortlistView.shown = 3970;"
                                    "window.vuvuviveChooser.shortlistView.draw()")
-        self.assertEqual(more.text, "再显示 50 个（还有 50 个未显示）")
+        self.assertEqual(more.text, "再显示 30 个（还有 30 个未显示）")
         more.click()
         self.assertFalse(more.is_displayed())
         self.wait(lambda d: len(self.shortlisted()) == 4000)
-        self.assertEqual(self.active().text, rows[3950]["name"])
+        self.assertEqual(self.active().text, rows[3970]["name"])
 
     # Huge input, refused at once.
 
