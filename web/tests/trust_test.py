@@ -265,6 +265,8 @@ class TrustPage(unittest.TestCase, Page):
         self.driver.execute_script("window.vuvuviveChooser.shortlistView.shown = 3970;"
                                    "window.vuvuviveChooser.shortlistView.draw()")
         self.assertEqual(more.text, "再显示 30 个（还有 30 个未显示）")
+        # (drawn a slice at a time: the button moves down until the last is drawn)
+        self.wait(lambda d: len(self.shortlisted()) == 3970)
         more.click()
         self.assertFalse(more.is_displayed())
         self.wait(lambda d: len(self.shortlisted()) == 4000)
