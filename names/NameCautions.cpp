@@ -66,6 +66,22 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
     m_given.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries())
         m_given.push_back(entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings));
+    m_givenSpoken.reserve(index.Entries().size());
+    for (const DictionaryEntry& entry : index.Entries()) {
+        std::string_view readings = entry.nameReadings.empty() ? GivenReading(entry) : entry.nameReadings;
+        Options options;
+        for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
+            std::size_t end = std::min(readings.find('/', at), readings.size());
+            std::string syllable = SyllableText(ParseSyllable(readings.substr(at, end - at)));
+            // A character with no reading sounds like no other.
+            options.ids[options.count++] =
+                syllable.empty()
+                    ? 0
+                    : m_spoken.try_emplace(syllable, static_cast<std::uint16_t>(m_spoken.size() + 1)).first->second;
+            at = end + 1;
+        }
+        m_givenSpoken.push_back(options);
+    }
 }
 
 const NameCautions& NameCautions::BuiltIn()
@@ -132,6 +148,36 @@ NameCautions::Options NameCautions::GivenOptions(const DictionaryEntry& entry) c
     return entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings);
 }
 
+NameCautions::Options NameCautions::SpokenOptions(const DictionaryEntry& entry) const
+{
+    const std::vector<DictionaryEntry>& entries = m_index.Entries();
+    if (&entry >= entries.data() && &entry < entries.data() + entries.size())
+        return m_givenSpoken[static_cast<std::size_t>(&entry - entries.data())];
+    // A character of another index: only the syllables of this one's are known.
+    Options options;
+    std::string_view readings = entry.nameReadings.empty() ? GivenReading(entry) : entry.nameReadings;
+    for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
+        std::size_t end = std::min(readings.find('/', at), readings.size());
+        auto known = m_spoken.find(SyllableText(ParseSyllable(readings.substr(at, end - at))));
+        options.ids[options.count++] = known == m_spoken.end() ? 0 : known->second;
+        at = end + 1;
+    }
+    return options;
+}
+
+bool NameCautions::SoundAlike(const DictionaryEntry& a, const DictionaryEntry& b) const
+{
+    // One character twice (文文) is a name of its own kind, chosen as such.
+    if (&a == &b || a.character == b.character)
+        return false;
+    Options x = SpokenOptions(a), y = SpokenOptions(b);
+    for (int i = 0; i < x.count; ++i)
+        for (int j = 0; j < y.count; ++j)
+            if (x.ids[i] != 0 && x.ids[i] == y.ids[j])
+                return true;
+    return false;
+}
+
 bool NameCautions::IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const
 {
     char word[4] = {a.character[0], a.character[1], b.character[0], b.character[1]};
@@ -191,6 +237,8 @@ void NameCautions::Collect(const FullName& name, std::vector<std::string>& out) 
         out.push_back("是常用词：" + given);
     else if (text.size() == 4 && m_plain.Find(WordKey(text)))
         out.push_back("是常用词：" + text);
+    if (name.DoubleName() && SoundAlike(*name.given[0], *name.given[1]))
+        out.push_back("同音：" + given);
     for (const DictionaryEntry* c : name.given)
         if (c && c->nameReadings.find('/') != std::string_view::npos) {
             std::string readings(c->nameReadings);
@@ -215,6 +263,8 @@ bool NameCautions::Any(const FullName& name) const
     for (const DictionaryEntry* c : name.given)
         if (c && c->nameReadings.find('/') != std::string_view::npos)
             return true;
+    if (name.DoubleName() && SoundAlike(*name.given[0], *name.given[1]))
+        return true;
     return Offends(name);
 }
 

@@ -2,8 +2,10 @@
 // What a family should be told of a whole name before it chooses it: that its syllables, or two
 // or three running syllables of it, sound like a word no family wants (谐音：肚子疼, tones left
 // aside, each reading names give a character tried), that the given name or the whole name is a
-// plain word (是常用词：公公), or that a given character reads two ways in names (多音字：乐 lè /
-// yuè). The words are built-in texts: data/homophones.txt and data/plain_words.txt.
+// plain word (是常用词：公公), that its two given characters are two characters of one sound
+// (同音：承成, heard as one syllable said twice, tones left aside), or that a given character
+// reads two ways in names (多音字：乐 lè / yuè). The words are built-in texts:
+// data/homophones.txt and data/plain_words.txt.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,7 +42,7 @@ public:
     static const NameCautions& BuiltIn();
 
     // Appends the name's cautions, GBK texts, to `out`: each 谐音 once in the order the words
-    // stand in the name, then 词语, then 多音.
+    // stand in the name, then 词语, then 同音, then 多音.
     void Collect(const FullName& name, std::vector<std::string>& out) const;
     // Whether the name has a 谐音 or a 词语 caution: such a name is not offered unless asked for.
     bool Offends(const FullName& name) const;
@@ -69,6 +71,9 @@ private:
     // found returns true.
     template <typename Found> void ForEachHomophone(const Sounds& sounds, Found found) const;
     bool IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const;
+    // Two characters, not one twice, that names read with one syllable (one reading of each).
+    bool SoundAlike(const DictionaryEntry& a, const DictionaryEntry& b) const;
+    Options SpokenOptions(const DictionaryEntry& entry) const;
 
     const CharacterIndex& m_index;
     std::unordered_map<std::string, std::uint16_t> m_syllables; // initial and final, no tone
@@ -79,6 +84,10 @@ private:
     KeyTable<std::uint8_t> m_begun;      // the runs that begin a homophone longer than they are
     KeyTable<std::uint8_t> m_plainFirst; // the first characters of the plain words
     std::vector<Options> m_given;        // per entry of the index
+    // Every syllable (no tone) a character of the index is read with in names, and the ids in it
+    // of each entry's readings: m_syllables knows only the syllables of the words.
+    std::unordered_map<std::string, std::uint16_t> m_spoken;
+    std::vector<Options> m_givenSpoken;
 };
 
 // The filter of the names search that leaves out the names with a 谐音 or 词语 caution.

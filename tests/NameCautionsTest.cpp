@@ -75,7 +75,7 @@ TEST(NameCautions, WellLikedNamesDrawNone)
 TEST(NameCautions, TheRuleOnAFixture)
 {
     std::string dictionary = "4\n文(水)(wen) \n5\n司(金)(si) 仁(金)(ren) \n6\n乐(火)(le、yue) 行(水)(xing、hang) \n"
-                             "7\n施(金)(shi) 马(水)(ma) 公(木)(gong) \n8\n";
+                             "7\n施(金)(shi) 马(水)(ma) 公(木)(gong) \n8\n悦(金)(yue) 闻(水)(wen) \n9\n";
     std::string lexicon = "乐 中 常用 lè/yuè 快乐\n仁 中 常用 rén 仁爱\n";
     CharacterIndex index(dictionary, "", "", lexicon);
     NameCautions cautions(index, "死人 si ren\n月人 yue ren\n马文公 ma wen gong\n司马 si ma\n", "公公\n施文\n");
@@ -95,6 +95,37 @@ TEST(NameCautions, TheRuleOnAFixture)
     EXPECT_EQ(of("乐文"), std::vector<std::string>{}) << "a surname is not a chosen character";
     EXPECT_EQ(of("施乐仁"), (std::vector<std::string>{"谐音：月人", "多音字：乐 lè / yuè"}))
         << "乐 heard by its second reading in names";
+    // Two characters of one sound; one character twice is a name of its own kind.
+    EXPECT_EQ(of("施文闻"), std::vector<std::string>{"同音：文闻"});
+    EXPECT_EQ(of("施文文"), std::vector<std::string>{});
+    EXPECT_EQ(of("施悦文"), std::vector<std::string>{});
+    EXPECT_EQ(of("司马文闻", 2), std::vector<std::string>{"同音：文闻"}) << "after a compound surname";
+    EXPECT_EQ(of("施乐悦"), (std::vector<std::string>{"同音：乐悦", "多音字：乐 lè / yuè"})) << "by either reading";
+    EXPECT_EQ(of("文闻"), std::vector<std::string>{}) << "the surname is the family's";
+}
+
+// Two given characters of one sound are said in the row and marked, and still offered.
+TEST(NameCautions, TwoCharactersOfOneSoundAreSaidNotLeftOut)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const struct {
+        const char* name;
+        const char* caution;
+    } cases[] = {
+        {"陈承成", "同音：承成"}, {"王欣馨", "同音：欣馨"}, {"李宏鸿", "同音：宏鸿"}, {"张志智", "同音：志智"}};
+    for (const auto& c : cases) {
+        std::vector<std::string> cautions = CautionsOf(c.name);
+        EXPECT_NE(std::find(cautions.begin(), cautions.end(), c.caution), cautions.end()) << GbkToUtf8(c.name);
+        EXPECT_TRUE(NameCautions::BuiltIn().Any(NameOf(index, c.name))) << GbkToUtf8(c.name);
+        EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(index, c.name))) << GbkToUtf8(c.name);
+    }
+    for (const char* name : {"李文文", "王菲菲", "张承远", "刘欣怡"}) {
+        std::vector<std::string> cautions = CautionsOf(name);
+        EXPECT_EQ(
+            std::count_if(cautions.begin(), cautions.end(), [](const std::string& t) { return t.starts_with("同音"); }),
+            0)
+            << GbkToUtf8(name);
+    }
 }
 
 // names leaves out a name with a 谐音 or 词语 caution unless all words are asked for, and a
