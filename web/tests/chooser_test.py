@@ -13,12 +13,12 @@ import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
+
+from page_driver import Page, chromium
 
 CLI, PAGE, SCREENSHOTS = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 
@@ -88,21 +88,11 @@ def names_refusal(args):
     return run.stderr.strip()
 
 
-class ChooserPage(unittest.TestCase):
+class ChooserPage(unittest.TestCase, Page):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp()
-        options = webdriver.ChromeOptions()
-        options.binary_location = "/usr/bin/chromium"
-        # (a container's /dev/shm is often too small; the sandbox refuses to run as root)
-        for argument in ("--headless=new", "--disable-dev-shm-usage", "--lang=zh-CN", "--window-size=1280,1000") + (
-                ("--no-sandbox",) if os.geteuid() == 0 else ()):
-            options.add_argument(argument)
-        cls.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.driver.execute_cdp_cmd("Network.enable", {})
-        cls.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-            "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
-        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": cls.downloads})
+        cls.driver = chromium(downloads=cls.downloads, offline=True)
         cls.url = "file://" + os.path.abspath(PAGE)
 
     @classmethod
@@ -115,32 +105,6 @@ class ChooserPage(unittest.TestCase):
     def tearDown(self):
         # 繁, chosen by a test (or by #zh-Hant), is kept by the browser: no other test opens in it.
         self.driver.execute_script("localStorage.removeItem('vuvuvive-script')")
-
-    def open(self, hash="#choose"):
-        self.driver.get("about:blank")  # a new document, not a jump within this one
-        self.driver.get(self.url + hash)
-        self.wait(lambda d: d.execute_script("return document.getElementById('view-choose').dataset.ready === 'true'"))
-        self.wait_found()
-
-    def wait(self, condition, seconds=30):
-        return WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(condition)
-
-    def control(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, f'[name="{name}"]')
-
-    def wait_found(self):
-        self.wait(lambda d: self.control("c-count").get_attribute("data-state") in ("done", "refused"))
-        return self.control("c-count").text
-
-    def type_into(self, name, text):
-        field = self.control(name)
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(text if text else Keys.BACKSPACE)
-
-    def pick(self, name, value):
-        box = self.driver.find_element(By.CSS_SELECTOR, f'[name="{name}"][value="{value}"]')
-        if not box.is_selected():
-            box.click()
 
     def choose(self, settings):
         """Sets every field of the choice; those not in `settings` to their opening values."""
@@ -650,9 +614,6 @@ class ChooserPage(unittest.TestCase):
                                          if f.endswith(suffix)), None))
         with open(path, "rb") as f:
             return path, f.read()
-
-    def shortlisted(self):
-        return [e.get_attribute("data-shortlisted") for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-shortlisted]")]
 
     def test_the_shortlist_survives_a_reload_exports_and_imports(self):
         self.driver.execute_script("localStorage.clear()")

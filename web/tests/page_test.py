@@ -15,12 +15,12 @@ import subprocess
 import sys
 import threading
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+from page_driver import chromium, set_offline
 
 TEXTS = ["surname", "given1", "given2", "result", "surname-info", "given1-info", "given2-info"]
 FAILURES = []
@@ -31,19 +31,6 @@ def check(condition, what):
         FAILURES.append(what)
         print("FAIL: " + what)
     return condition
-
-
-def browser(width, height=900):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    options.add_argument("--headless=new")
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # the sandbox refuses to run as root
-    options.add_argument("--disable-dev-shm-usage")  # a container's /dev/shm is often too small
-    options.add_argument(f"--window-size={width},{height}")
-    options.add_argument("--lang=zh-CN")
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def open_page(driver, url):
@@ -192,12 +179,10 @@ def main():
     server = serve(folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
 
-    driver = browser(1280)
+    driver = chromium(1280, 900, console=True)
     try:
         # The single file, from disk, with the network off.
-        driver.execute_cdp_cmd("Network.enable", {})
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
-                               {"offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        set_offline(driver, True)
         run_lists(driver, single, cli, lists)
         # A megabyte pasted into the surname field: the field takes its first 20 characters (its
         # maxlength), which the form finds too long as it would the megabyte.
@@ -215,8 +200,7 @@ def main():
         driver.save_screenshot(os.path.join(shots, "web-1280.png"))
         driver.find_element(By.NAME, "query").click()
         driver.save_screenshot(os.path.join(shots, "web-1280-report.png"))
-        driver.execute_cdp_cmd("Network.emulateNetworkConditions",
-                               {"offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        set_offline(driver, False)
         # The folder, served: it fetches its own engine files, and nothing else.
         run_lists(driver, url, cli, lists[:4])
         # (the 起名 view fetches the .wasm once more, for its worker and its own module, and the
@@ -232,7 +216,7 @@ def main():
         driver.quit()
 
     # A phone's width: the same page, laid out for it.
-    driver = browser(500, 844)  # headless Chromium's narrowest window; the phone is emulated
+    driver = chromium(500, 844, console=True)  # headless Chromium's narrowest window; the phone is emulated
     try:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})

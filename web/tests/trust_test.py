@@ -17,12 +17,12 @@ import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.support.ui import Select, WebDriverWait
+from selenium.webdriver.support.ui import Select
+
+import page_driver
 
 CLI, PAGE, SOURCE = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 # Latin letters in a message for a family: English, or a byte count's "bytes" (the names of the
@@ -34,22 +34,6 @@ class English:
 
 
 ENGLISH = English()
-
-
-def browser(prefs=None):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    # (a container's /dev/shm is often too small; the sandbox refuses to run as root)
-    for argument in ("--headless=new", "--disable-dev-shm-usage", "--lang=zh-CN", "--window-size=1280,1000") + (
-            ("--no-sandbox",) if os.geteuid() == 0 else ()):
-        options.add_argument(argument)
-    if prefs:
-        options.add_experimental_option("prefs", prefs)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    driver.execute_cdp_cmd("Network.enable", {})
-    driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
-        "offline": True, "latency": 0, "downloadThroughput": 0, "uploadThroughput": 0})
-    return driver
 
 
 def bazi(*args):
@@ -77,45 +61,14 @@ def rgb(css):
     return tuple(int(float(x)) for x in re.findall(r"[\d.]+", css)[:3])
 
 
-class Page:
-    """What the tests do on the page, over a driver."""
-    url = None
-
-    def open(self, hash="#choose"):
-        self.driver.get("about:blank")  # a new document, not a jump within this one
-        self.driver.get(self.url + hash)
-        self.wait(lambda d: d.execute_script(
-            "const v = document.getElementById('view-choose'); return !!v && v.dataset.ready === 'true'"))
-        self.wait_found()
-
-    def wait(self, condition, seconds=30):
-        return WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(condition)
-
-    def control(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, f'[name="{name}"]')
-
-    def wait_found(self):
-        self.wait(lambda d: self.control("c-count").get_attribute("data-state") in ("done", "refused"))
-        return self.control("c-count").text
-
-    def type_into(self, name, text):
-        field = self.control(name)
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys(text if text else Keys.BACKSPACE)
-
-    def pick(self, name, value):
-        box = self.driver.find_element(By.CSS_SELECTOR, f'[name="{name}"][value="{value}"]')
-        if not box.is_selected():
-            box.click()
+class Page(page_driver.Page):
+    """What the tests here do on the page beyond opening it and filling in its fields."""
 
     def paste(self, name, text_js):
         """A text made in the page (a JavaScript expression) put into the field at once, as a paste."""
         self.driver.execute_script(
             "const f = document.querySelector(`[name=${arguments[0]}]`); f.value = eval(arguments[1]);"
             "f.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertFromPaste'}));", name, text_js)
-
-    def shortlisted(self):
-        return [e.get_attribute("data-shortlisted") for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-shortlisted]")]
 
     def star_first(self, count):
         rows = names(["孙"], count)
@@ -150,7 +103,7 @@ class StorageBlocked(unittest.TestCase, Page):
 
     @classmethod
     def setUpClass(cls):
-        cls.driver = browser({"profile.default_content_setting_values.cookies": 2})
+        cls.driver = page_driver.chromium(prefs={"profile.default_content_setting_values.cookies": 2}, offline=True)
         cls.url = "file://" + os.path.abspath(PAGE)
 
     @classmethod
@@ -176,7 +129,7 @@ class StorageBlocked(unittest.TestCase, Page):
 class TrustPage(unittest.TestCase, Page):
     @classmethod
     def setUpClass(cls):
-        cls.driver = browser()
+        cls.driver = page_driver.chromium(offline=True)
         cls.files = tempfile.mkdtemp()
         cls.url = "file://" + os.path.abspath(PAGE)
 
