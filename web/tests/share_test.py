@@ -23,11 +23,9 @@ import unittest
 import zlib
 from urllib.parse import quote
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
-from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import WebDriverWait
+
+import page_driver
 
 CLI, DIST, VERSION, MODULE_DIR, SCREENSHOTS = sys.argv[1:6] if len(sys.argv) >= 6 else (None,) * 5
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -124,20 +122,6 @@ class Server:
         return f"http://127.0.0.1:{self.port}/"
 
 
-def browser(downloads=None):
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    # (a container's /dev/shm is often too small; the sandbox refuses to run as root)
-    for argument in ("--headless=new", "--disable-dev-shm-usage", "--lang=zh-CN", "--window-size=1280,1000") + (
-            ("--no-sandbox",) if os.geteuid() == 0 else ()):
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    if downloads:
-        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
-    return driver
-
-
 def served_copy():
     """The folder to serve, a copy: the update test writes a new version into it."""
     folder = tempfile.mkdtemp()
@@ -145,29 +129,19 @@ def served_copy():
     return folder
 
 
-class Page(unittest.TestCase):
+class Page(unittest.TestCase, page_driver.Page):
     """What every class here does with its browser."""
-
-    def wait(self, condition, seconds=30):
-        return WebDriverWait(self.driver, seconds, poll_frequency=0.02).until(condition)
 
     def script(self, text, *args):
         return self.driver.execute_script(text, *args)
 
-    def control(self, name, scope=""):
-        return self.driver.find_element(By.CSS_SELECTOR, f'{scope} [name="{name}"]'.strip())
-
     def open(self, url, chooser=True):
-        self.driver.get("about:blank")  # a new document, not a jump within this one
-        self.driver.get(url)
+        """Any address, the served folder's or the single file's; the 测名 view ready, and the
+        起名 view too unless `chooser` is false."""
+        self.load(url)
         self.wait(lambda d: self.script("return document.documentElement.dataset.ready === 'true'"))
         if chooser:
-            self.wait(lambda d: self.script("return document.getElementById('view-choose').dataset.ready === 'true'"))
-            self.wait_found()
-
-    def wait_found(self):
-        self.wait(lambda d: self.control("c-count").get_attribute("data-state") in ("done", "refused"))
-        return self.control("c-count").text
+            self.wait_chooser()
 
     def address(self):
         return self.script("return decodeURIComponent(location.hash)")
@@ -191,20 +165,26 @@ class Page(unittest.TestCase):
         return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
 
-class ServedApp(Page):
-    """The folder served: installable, kept for use offline, updated when a new version is served."""
+class Served(Page):
+    """A class of tests with a browser of its own and a copy of the folder served to it;
+    `downloads`, where the browser saves what the page hands it."""
+    downloads = None
 
     @classmethod
     def setUpClass(cls):
         cls.folder = served_copy()
         cls.server = Server(cls.folder)
-        cls.driver = browser()
+        cls.driver = page_driver.chromium(console=True, downloads=cls.downloads)
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.stop()
         shutil.rmtree(cls.folder)
+
+
+class ServedApp(Served):
+    """The folder served: installable, kept for use offline, updated when a new version is served."""
 
     def caches(self):
         """{cache name: [kept paths]} of the page's origin."""
@@ -309,19 +289,7 @@ def encoded(query):
     return "&".join("=".join(quote(part, safe=",") for part in item.split("=", 1)) for item in query.split("&"))
 
 
-class Addresses(Page):
-    @classmethod
-    def setUpClass(cls):
-        cls.folder = served_copy()
-        cls.server = Server(cls.folder)
-        cls.driver = browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-        shutil.rmtree(cls.folder)
-
+class Addresses(Served):
     def test_each_address_restores_its_view(self):
         judges = [
             ("孙悟空", ["type given1 悟", "type given2 空", "query"], True),
@@ -354,17 +322,13 @@ class Addresses(Page):
     def test_the_address_follows_the_page_as_the_family_types(self):
         self.open(self.server.url + "#choose")
         start = self.script("return history.length")
-        field = self.control("c-surname")
-        field.send_keys(Keys.CONTROL, "a")
-        field.send_keys("李")
+        self.type_into("c-surname", "李")
         self.driver.find_element(By.CSS_SELECTOR, '[name="c-sex"][value="girl"]').click()
         self.driver.find_element(By.CSS_SELECTOR, '[name="c-from"][value="诗经"]').click()
         self.wait(lambda d: self.address() == "#choose?surname=李&gender=女&from=诗经")
         self.control("view-judge").click()
         self.wait(lambda d: self.address() == "#judge=孙行者")
-        given = self.control("given1")
-        given.send_keys(Keys.CONTROL, "a")
-        given.send_keys("悟")
+        self.type_into("given1", "悟")
         self.wait(lambda d: self.address() == "#judge=孙悟者")
         self.control("double").click()
         self.wait(lambda d: self.address() == "#judge=孙悟")
@@ -420,21 +384,17 @@ class Addresses(Page):
         self.assertEqual(self.severe(), [])
 
 
-class Cards(Page):
+class Cards(Served):
     """生成图片 at a desktop's width and a phone's: the PNG saved (or shared) is the page's drawing."""
 
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp()
-        cls.folder = served_copy()
-        cls.server = Server(cls.folder)
-        cls.driver = browser(cls.downloads)
+        super().setUpClass()
 
     @classmethod
     def tearDownClass(cls):
-        cls.driver.quit()
-        cls.server.stop()
-        shutil.rmtree(cls.folder)
+        super().tearDownClass()
         shutil.rmtree(cls.downloads)
 
     def card(self, button):
