@@ -335,18 +335,11 @@ class ChooserPage(unittest.TestCase, Page):
             report = self.control("c-report").get_attribute("value")
             drawing = self.control("c-drawing").get_attribute("innerHTML")
             self.assertIn("<svg", drawing)
-            self.control("view-judge").click()
-            double = self.control("double")
-            if double.is_selected() != (len(name) == 3):
-                double.click()
-            for field, character in zip(("surname", "given1", "given2"), name):
-                self.type_into(field, character)
-            self.control("query").click()
+            facts = self.judge_in_window(name)
             judged = self.control("result").get_attribute("value").replace("\r\n", "\n")
             self.assertEqual(report, judged)
             self.assertEqual(self.control("judge-drawing").get_attribute("innerHTML"), drawing)
             row = judge(name)
-            facts = self.control("judge-facts")
             fact = lambda key: facts.find_element(By.CSS_SELECTOR, f'[data-fact="{key}"]').text
             self.assertEqual(fact("pinyin"), " ".join(row["pinyin_tones"]))
             self.assertEqual(fact("tones"), row["tone_pattern"] + ("，" + "、".join(row["sound_marks"]) if row["sound_marks"] else ""))
