@@ -347,19 +347,28 @@ class ChooserPage(unittest.TestCase, Page):
             self.control("view-choose").click()
 
     @contextlib.contextmanager
-    def width(self, pixels):
+    def width(self, pixels, height=900):
         """The page at this width: a phone's emulated, as headless Chromium's window is no narrower
-        than 500 pixels."""
+        than 500 pixels (a phone as tall as `height`, for a screenshot of more than one screen)."""
         if pixels >= 500:
             yield
             return
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": pixels, "height": 900, "deviceScaleFactor": 1, "mobile": True})
+                                    {"width": pixels, "height": height, "deviceScaleFactor": 1, "mobile": True})
         try:
             self.wait(lambda d: d.execute_script("return innerWidth") == pixels)
             yield
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def whole_page_screenshot(self, file_name):
+        """The page at 1280 pixels wide in a window as tall as the page (up to 4000 pixels), then
+        the window as the other tests have it."""
+        os.makedirs(SCREENSHOTS, exist_ok=True)
+        height = self.driver.execute_script("return document.documentElement.scrollHeight")
+        self.driver.set_window_size(1280, min(height + 140, 4000))
+        self.driver.save_screenshot(os.path.join(SCREENSHOTS, file_name))
+        self.driver.set_window_size(1280, 1000)
 
     def shown_names(self):
         return [e.get_attribute("data-name") for e in self.shown_rows()]
@@ -539,20 +548,11 @@ class ChooserPage(unittest.TestCase, Page):
         # The table with its marks and the chosen name's cautions, the whole page at each width.
         self.choose({"surname": "孙", "allWords": True})
         self.shown_rows()[0].click()
-        os.makedirs(SCREENSHOTS, exist_ok=True)
-        height = self.driver.execute_script("return document.documentElement.scrollHeight")
-        self.driver.set_window_size(1280, min(height + 140, 4000))
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-cautions-1280.png"))
-        self.driver.set_window_size(1280, 1000)
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 390, "height": 2400, "deviceScaleFactor": 1, "mobile": True})
-        try:
-            self.wait(lambda d: d.execute_script("return innerWidth") == 390)
+        self.whole_page_screenshot("web-choose-cautions-1280.png")
+        with self.width(390, height=2400):
             # From the count down: on a phone the characters left out fill the screens above.
             self.driver.execute_script("document.querySelector('[name=\"c-count\"]').scrollIntoView()")
             self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-cautions-390.png"))
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def test_the_shortlist_and_its_exports_carry_the_cautions(self):
         self.driver.execute_script("localStorage.clear()")
@@ -815,21 +815,13 @@ class ChooserPage(unittest.TestCase, Page):
         self.control("view-choose").click()
         self.choose({"surname": "陳"})
         self.shown_rows()[0].click()
-        height = self.driver.execute_script("return document.documentElement.scrollHeight")
-        self.driver.set_window_size(1280, min(height + 140, 4000))
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-choose-1280.png"))
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 390, "height": 2400, "deviceScaleFactor": 1, "mobile": True})
-        try:
-            self.wait(lambda d: d.execute_script("return innerWidth") == 390)
+        self.whole_page_screenshot("web-hant-choose-1280.png")
+        with self.width(390, height=2400):
             width = self.driver.execute_script("return document.documentElement.scrollWidth")
             self.assertLessEqual(width, 390, "繁 fits a 390-pixel screen")
             self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-choose-390.png"))
             self.control("view-judge").click()
             self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-judge-390.png"))
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.driver.set_window_size(1280, 1000)
 
     def test_screenshots(self):
         self.driver.execute_script("localStorage.clear()")
@@ -839,21 +831,11 @@ class ChooserPage(unittest.TestCase, Page):
         for row in rows:
             self.driver.find_element(By.CSS_SELECTOR, f'[data-star="{row["name"]}"]').click()
         self.driver.find_elements(By.CSS_SELECTOR, ".table-row[data-name]")[0].click()
-        os.makedirs(SCREENSHOTS, exist_ok=True)
-        height = self.driver.execute_script("return document.documentElement.scrollHeight")
-        self.driver.set_window_size(1280, min(height + 140, 4000))
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-1280.png"))
-        # A phone, emulated: headless Chromium's window is no narrower than 500 pixels.
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": 390, "height": 2400, "deviceScaleFactor": 1, "mobile": True})
-        try:
-            self.wait(lambda d: d.execute_script("return innerWidth") == 390)
+        self.whole_page_screenshot("web-choose-1280.png")
+        with self.width(390, height=2400):
             width = self.driver.execute_script("return document.documentElement.scrollWidth")
             self.assertLessEqual(width, 390, "the view fits a 390-pixel screen")
             self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-390.png"))
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.driver.set_window_size(1280, 1000)
         self.driver.execute_script("localStorage.clear()")
 
 
