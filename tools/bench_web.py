@@ -10,9 +10,11 @@ import os
 import statistics
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+# The browser as the page's tests start it, from beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
+from page_driver import chromium
 
 LOADS = 7
 # The pairs of openings, with and without the poetry text, that measure what the text costs.
@@ -21,17 +23,6 @@ POETRY_PAIRS = 21
 
 def verdict(name, measured, limit):
     print(f"target {name} {measured:.3g} <={limit:g} {'ok' if measured <= limit else 'FAIL'}")
-
-
-def browser():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    options.add_argument("--headless=new")
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.add_argument("--disable-dev-shm-usage")  # a container's /dev/shm is often too small
-    options.add_argument("--window-size=1280,900")
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
 
 
 def opening_ms(driver, url):
@@ -120,7 +111,7 @@ def main():
     no_poetry_dist = sys.argv[3] if len(sys.argv) == 4 else None
     url = page_url(dist, version)
     folder = os.path.join(dist, f"vuvuvive-{version}-web")
-    driver = browser()
+    driver = chromium(1280, 900, language=None)
     try:
         verdict("web_ready_ms", ready_ms(driver, url), 500)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})

@@ -7,21 +7,18 @@ import os
 import statistics
 import sys
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+# The browser as the page's tests start it, from beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
+from page_driver import chromium
 
 FRAME_MS = 16.7
 RUNS = 7
 
 
 def main():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--disable-dev-shm-usage", "--window-size=1280,1000") + (
-            ("--no-sandbox",) if os.geteuid() == 0 else ()):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = chromium(language=None)
     try:
         driver.get("file://" + os.path.abspath(sys.argv[1]) + "#choose")
         wait = WebDriverWait(driver, 60, poll_frequency=0.01)

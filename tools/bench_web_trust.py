@@ -18,9 +18,11 @@ import statistics
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
+
+# The browser as the page's tests start it, from beside them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
+from page_driver import chromium
 
 RUNS = int(os.environ.get("VUVU_BENCH_RUNS", "5"))
 LIMIT_MS = 100
@@ -103,12 +105,7 @@ ACTIONS = [
 
 
 def main():
-    options = webdriver.ChromeOptions()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--disable-dev-shm-usage", "--window-size=1280,1000") + (
-            ("--no-sandbox",) if os.geteuid() == 0 else ()):
-        options.add_argument(argument)
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    driver = chromium(language=None)
     driver.set_script_timeout(300)
     url = "file://" + os.path.abspath(sys.argv[1])
     figures = {}
