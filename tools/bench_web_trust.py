@@ -55,11 +55,18 @@ requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
 }, 0)));
 """
 
-# A paste as the browser does it (the editing command a paste runs: beforeinput, the field's
-# maxlength, input), of 16 MB of a character made before the clock starts.
-PASTE = """{text: 'TEXT'.repeat(16 << 20), field: (() => {
+
+def paste(character, field):
+    """A paste as the browser does it (the editing command a paste runs: beforeinput, the field's
+    maxlength, input) into the field of this selector, of 16 MB of a character made before the
+    clock starts."""
+    return """{text: 'TEXT'.repeat(16 << 20), field: (() => {
           const f = document.querySelector('FIELD'); f.focus(); f.select(); return f; })(),
-        run() { document.execCommand('insertText', false, this.text); }}"""
+        run() { document.execCommand('insertText', false, this.text); }}""".replace("TEXT", character).replace("FIELD", field)
+
+
+# What says a search was refused.
+REFUSED = "() => document.querySelector('[name=\"c-count\"]').dataset.state === 'refused'"
 
 # The browser's own part of a paste: the text into a bare field of a blank page, to the next frame.
 BROWSER_ALONE = """
@@ -78,18 +85,12 @@ requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
 # Each action: a JavaScript object with run(), made beforehand (the text to paste is made before
 # the clock starts), and what says it is over.
 ACTIONS = [
-    ("paste_16mb_judge_surname",
-     PASTE.replace("TEXT", "孙").replace("FIELD", "[name=surname]"),
+    ("paste_16mb_judge_surname", paste("孙", "[name=surname]"),
      "() => document.querySelector('[name=\"surname-info\"]').value === '长度异常'", "#"),
-    ("paste_16mb_chooser_surname",
-     PASTE.replace("TEXT", "孙").replace("FIELD", "[name=c-surname]"),
-     "() => document.querySelector('[name=\"c-count\"]').dataset.state === 'refused'", "#choose"),
-    ("paste_16mb_birth_date",
-     PASTE.replace("TEXT", "2").replace("FIELD", "[name=c-birth-date]"),
+    ("paste_16mb_chooser_surname", paste("孙", "[name=c-surname]"), REFUSED, "#choose"),
+    ("paste_16mb_birth_date", paste("2", "[name=c-birth-date]"),
      "() => document.querySelector('[name=\"c-birth-info\"]').textContent !== ''", "#choose"),
-    ("paste_16mb_excluded",
-     PASTE.replace("TEXT", "一").replace("FIELD", "[name=c-exclude]"),
-     "() => document.querySelector('[name=\"c-count\"]').dataset.state === 'refused'", "#choose"),
+    ("paste_16mb_excluded", paste("一", "[name=c-exclude]"), REFUSED, "#choose"),
     ("import_16mb_file",
      """{file: new File(['{' + ' '.repeat(16 << 20) + '}'], 'big.json'), run() {
           window.vuvuviveChooser.shortlistView.import(this.file); }}""",
@@ -98,8 +99,7 @@ ACTIONS = [
      """{file: new File([window.benchShortlist], 'names.json'), run() {
           window.vuvuviveChooser.shortlistView.import(this.file); }}""",
      "() => document.querySelector('[name=\"s-message\"]').textContent.startsWith('已导入')", "#choose"),
-    ("paste_16mb_note",
-     PASTE.replace("TEXT", "好").replace("FIELD", ".s-note"),
+    ("paste_16mb_note", paste("好", ".s-note"),
      "() => document.querySelector('.s-note').value.length === 200", "#choose"),
 ]
 
