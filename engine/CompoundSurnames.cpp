@@ -1,5 +1,7 @@
 #include "CompoundSurnames.h"
 
+#include <cstring>
+
 namespace vuvu {
 
 const char* const g_CompoundSurnames[] = {
@@ -13,8 +15,12 @@ const int g_nCompoundSurnameCount = sizeof g_CompoundSurnames / sizeof g_Compoun
 
 bool IsCompoundSurname(std::string_view surname)
 {
+    // Asked for every line judge reads and every row's surname: each name is two GBK characters,
+    // four bytes, compared as such rather than measured as a C string first.
+    if (surname.size() != 4)
+        return false;
     for (int i = 0; i < g_nCompoundSurnameCount; ++i)
-        if (surname == g_CompoundSurnames[i])
+        if (std::memcmp(surname.data(), g_CompoundSurnames[i], 4) == 0)
             return true;
     return false;
 }

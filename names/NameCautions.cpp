@@ -1,6 +1,7 @@
 #include "NameCautions.h"
 
 #include <algorithm>
+#include <array>
 
 #include "NameSound.h"
 #include "Syllable.h"
@@ -117,13 +118,19 @@ NameCautions::Options NameCautions::OptionsOf(std::string_view readings) const
 
 NameCautions::Sounds NameCautions::SoundsOf(const FullName& name) const
 {
-    // Rows come a surname at a time: its sounds are read once for a run of them.
+    // A surname's sounds are read once for the rows of it: names writes them a surname at a
+    // time, judge's lines may change surname at every line (a surname's reading is a search).
     struct Surname {
         const NameCautions* cautions = nullptr;
         const DictionaryEntry* surname[2] = {};
         Options at[2];
     };
-    thread_local Surname last;
+    constexpr int kKeptBits = 13; // 8,192 surnames: every one of the common characters
+    thread_local std::array<Surname, std::size_t{1} << kKeptBits> kept;
+    std::uint64_t key =
+        reinterpret_cast<std::uintptr_t>(name.surname[0]) >> 3 ^ reinterpret_cast<std::uintptr_t>(name.surname[1]) >> 2;
+    std::size_t slot = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kKeptBits));
+    Surname& last = kept[slot];
     if (last.cautions != this || last.surname[0] != name.surname[0] || last.surname[1] != name.surname[1]) {
         last.cautions = this;
         last.surname[0] = name.surname[0];

@@ -9,7 +9,7 @@ namespace {
 // Counts 0 to 31 index the table of grid texts; 0 stands for an absent second character.
 constexpr int kTableCounts = 32;
 constexpr std::size_t kRowsBeforeTable = 16;
-constexpr std::size_t kKeptPlans = 4096;
+constexpr std::size_t kKeptPlans = 16384;
 
 } // namespace
 
