@@ -18,6 +18,8 @@ Utf8Output::Utf8Output() : m_pairs(kPairCount), m_known(kPairCount, false) {}
 
 void Utf8Output::Append(std::string& out, std::string_view gbk)
 {
+    // A character of two bytes is three in UTF-8: the text grows once, not character by character.
+    out.reserve(out.size() + gbk.size() + gbk.size() / 2);
     for (std::size_t i = 0; i < gbk.size();) {
         unsigned char c = static_cast<unsigned char>(gbk[i]);
         if (c < 0x80) {
