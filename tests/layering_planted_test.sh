@@ -36,7 +36,8 @@ app/CNamingDlg.cpp|NamesCommand.h|the front ends never include each other
 names/NameList.cpp|PageSession.h|a higher layer
 names/NameText.cpp|JudgeCommand.h|a higher layer
 names/ChosenName.cpp|CNamingDlg.h|a higher layer
-engine/NameSearch.cpp|NameList.h|a higher layer
+engine/Query.cpp|NameList.h|a higher layer
+engine/NameAnalysis.cpp|NameSearch.h|a higher layer
 names/GridDrawing.cpp|QtText.h|a window system's backend
 CASES
 
