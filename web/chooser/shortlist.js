@@ -7,7 +7,7 @@
 const SHORTLIST_KEY = "vuvuvive.shortlist";
 const SHORTLIST_FORMAT = "vuvuvive-shortlist";
 // An import is refused before it is read past these: a shortlist of a family is some names, and
-// a larger file is no export of this page. The README states them.
+// a larger file is no export of this page. docs/web.md states them.
 const SHORTLIST_MAX_NAMES = 10000;
 const SHORTLIST_MAX_FILE_BYTES = 1024 * 1024;
 const NOTE_MAX_LENGTH = 200;
