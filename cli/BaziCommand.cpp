@@ -35,7 +35,8 @@ const char kUsage[] =
 
 bool Fail(std::ostream& err, const std::string& message)
 {
-    err << "naming-cli: bazi: " << message << "\n";
+    // The calendar quotes what it was given in its own way; nothing of it may act on a terminal.
+    err << "naming-cli: bazi: " << ActingEscaped(message) << "\n";
     return false;
 }
 

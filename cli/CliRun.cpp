@@ -5,8 +5,7 @@
 #include <istream>
 #include <ostream>
 
-#include "ActionLines.h"
-#include "ByteOrderMark.h"
+#include "InputLines.h"
 
 namespace vuvu {
 
@@ -38,13 +37,12 @@ int RunCliActions(CliSession& session, const std::vector<std::string>& actions, 
                 return status;
         return 0;
     }
-    std::string line;
-    for (bool first = true; ReadActionLine(in, line); first = false) {
-        if (first)
-            DropByteOrderMark(line);
-        if (int status = run(line); status != 0)
+    // Each action's output is flushed as it ends, so the reader need not flush before waiting.
+    InputLines lines(in);
+    InputLine line;
+    while (lines.Next(line))
+        if (int status = run(line.text); status != 0)
             return status;
-    }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "CharacterFields.h"
 #include "FormControls.h"
 #include "GbkText.h"
+#include "InputLines.h"
 #include "ShownText.h"
 
 namespace vuvu {
@@ -24,10 +25,10 @@ std::pair<std::string_view, std::optional<std::string_view>> SplitWord(std::stri
     return {text.substr(0, blank), text.substr(blank + 1)};
 }
 
-// Escaped() for a GBK text: the trail byte of a two-byte character may be 0x5C, the backslash of
+// Escaped() or LayoutKept() for a GBK text: the trail byte of a two-byte character may be 0x5C, the backslash of
 // ASCII (匼 is 85 5C), and is part of its character, not escaped. The single bytes between two
 // characters are escaped a run at a time: a result is tens of kilobytes.
-std::string EscapedGbk(std::string_view gbk)
+std::string EscapedGbk(std::string_view gbk, std::string (*escaped)(std::string_view) = Escaped)
 {
     std::string out;
     out.reserve(gbk.size());
@@ -36,12 +37,12 @@ std::string EscapedGbk(std::string_view gbk)
         auto c = static_cast<unsigned char>(gbk[i]);
         if (c >= 0x81 && c <= 0xFE && i + 1 < gbk.size()) {
             if (i > run)
-                out += Escaped(gbk.substr(run, i - run));
+                out += escaped(gbk.substr(run, i - run));
             out.append(gbk.substr(i, 2));
             run = ++i + 1;
         }
     }
-    out += Escaped(gbk.substr(run));
+    out += escaped(gbk.substr(run));
     return out;
 }
 
@@ -52,6 +53,13 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
     // A NUL would end the text wherever it is passed on as a C string.
     if (action.find('\0') != std::string_view::npos) {
         err << "naming-cli: an action may not hold a NUL byte: " << Quoted(action) << "\n";
+        return false;
+    }
+    // Only the very start of the input may hold one, and there it is skipped; elsewhere it is an
+    // invisible character that would make a word unknown without showing why.
+    if (action.find(kByteOrderMark) != std::string_view::npos) {
+        err << "naming-cli: an action may not hold a byte-order mark (U+FEFF) but at the very start of the input: "
+            << Quoted(action) << "\n";
         return false;
     }
     auto [verb, rest] = SplitWord(action);
@@ -106,7 +114,7 @@ bool CliSession::Run(std::string_view action, std::ostream& out, std::ostream& e
     else if (verb == "show")
         Show(out);
     else if (verb == "result")
-        Print(out, m_dialog.Form().m_strResult.Bytes());
+        Print(out, EscapedGbk(m_dialog.Form().m_strResult.Bytes(), LayoutKept));
     else {
         err << "naming-cli: unknown action " << Quoted(action) << " (type, clear, double, query, help, show, result)\n";
         return false;

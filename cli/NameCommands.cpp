@@ -14,12 +14,15 @@ namespace {
 
 const char kUsage[] =
     "\n"
-    "usage: naming-cli [--gbk] judge NAME... | judge - [--strokes traditional|written] [--traditional]\n"
-    "                         [--format tsv|json]\n"
+    "usage: naming-cli [--gbk] judge [--strokes traditional|written] [--traditional] [--format tsv|json]\n"
+    "                         [--] NAME... | -\n"
     "       naming-cli [--gbk] names SURNAME [OPTION...] [--format tsv|json]\n"
     "Whole names, one row each, for scripts:\n"
     "  judge NAME...       judges each name: a surname and one or two given characters\n"
     "  judge -             the same, one name a line from standard input (blank lines skipped)\n"
+    "    Options come before the names, and -- ends them: every argument after the first name is\n"
+    "    a name (xargs naming-cli judge -- judges a list whatever its lines begin with); a line of\n"
+    "    standard input is always a name. A line longer than any name is refused at once.\n"
     "  names SURNAME       every full name that passes, best first:\n"
     "    --single          one given character (default: two)\n"
     "    --first C         the first given character is C; --second C: the second (not both)\n"
@@ -95,8 +98,12 @@ std::optional<int> RunNameCommand(const std::vector<std::string>& args, bool gbk
     if (args.empty() || (args[0] != "judge" && args[0] != "names" && args[0] != "bazi"))
         return std::nullopt;
     std::vector<std::string> rest(args.begin() + 1, args.end());
-    if (std::find_if(rest.begin(), rest.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
-        rest.end()) {
+    // judge's names may be anything after its options; names and bazi take options anywhere.
+    bool help =
+        args[0] == "judge" ? JudgeAsksForHelp(rest) : std::find_if(rest.begin(), rest.end(), [](const std::string& a) {
+                                                          return a == "--help" || a == "-h";
+                                                      }) != rest.end();
+    if (help) {
         out << NameCommandsUsage();
         return 0;
     }

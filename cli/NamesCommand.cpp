@@ -24,7 +24,7 @@ struct NamesOptions {
 // One line on `err`; the caller returns 2.
 bool Fail(std::ostream& err, const std::string& message)
 {
-    err << "naming-cli: names: " << message << "\n";
+    err << "naming-cli: names: " << ActingEscaped(message) << "\n";
     return false;
 }
 
@@ -166,7 +166,7 @@ int RunNames(const std::vector<std::string>& args, bool gbk, std::ostream& out, 
     }
     // No name: why, on standard error; the status stays 0, the output has its header only.
     if (!any)
-        err << "naming-cli: names: " << WhyNoName(options.choice, index).text << "\n";
+        err << "naming-cli: names: " << ActingEscaped(WhyNoName(options.choice, index).text) << "\n";
     if (!rows.Finish()) {
         err << "naming-cli: names: the rows could not be written\n";
         return 1;

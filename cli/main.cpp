@@ -24,16 +24,14 @@ const char kUsage[] =
     "  double on|off     the 复名 box gets that state and its click handler runs\n"
     "  query             presses 查询\n"
     "  help              presses 帮助\n"
-    "  show              prints the form, one key<TAB>value line each\n"
+    "  show              prints the form, one key<TAB>value line each (\\\\, \\r, \\n, \\t, \\0 escaped)\n"
     "  result            prints the result text exactly\n"
-    "FIELD is surname, given1 or given2. Output is UTF-8; --gbk prints the GBK bytes unchanged.\n";
+    "FIELD is surname, given1 or given2. Output is UTF-8; --gbk prints the GBK bytes unchanged.\n"
+    "A line ends at LF, CR LF or CR; a byte-order mark is skipped at the very start of the input only.\n"
+    "Messages, show and result print control characters escaped (ESC as \\x1b, U+202E as \\u202e).\n";
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(std::vector<std::string> args)
 {
-    std::ios::sync_with_stdio(false);
-    std::vector<std::string> args(argv + 1, argv + argc);
     vuvu::CliSession::Output output = vuvu::CliSession::Output::Utf8;
     // Options come before the first action; an action never starts with '-'.
     while (!args.empty() && args.front().starts_with('-')) {
@@ -63,4 +61,18 @@ int main(int argc, char** argv)
         return *status;
     vuvu::CliSession session(output);
     return RunCliActions(session, args, std::cin, std::cout, std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::ios::sync_with_stdio(false);
+    // Standard error is written in blocks like the output, not a write for each piece of a
+    // message: a file of ten thousand refused names costs a few writes, not eighty thousand.
+    // The reader flushes both before it waits for input, so one who types sees each answer.
+    std::cerr.unsetf(std::ios::unitbuf);
+    int status = Run(std::vector<std::string>(argv + 1, argv + argc));
+    std::cerr.flush();
+    return status;
 }

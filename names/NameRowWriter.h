@@ -36,10 +36,11 @@ public:
     // Closes the JSON array and writes what is left; nothing may be written after it.
     // False when the output could not take every row.
     bool Finish();
+    // Hands the rows so far to the output, as before waiting for more names to judge.
+    void Flush();
 
 private:
     void WriteOne(const FullName& name, const PoemLine* source, std::size_t sourceCount);
-    void Flush();
     // Room for `length` more bytes after m_used.
     char* Room(std::size_t length);
     void Put(std::string_view text);

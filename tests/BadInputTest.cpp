@@ -6,6 +6,7 @@
 #include "BadInputCases.h"
 #include "CliSession.h"
 #include "GbkText.h"
+#include "ShownText.h"
 
 using namespace vuvu;
 
@@ -22,7 +23,8 @@ TEST(BadInput, EachFieldRefusesOrKeepsWhatTheDriverTypes)
             session.Run("show", shown, err);
             std::string show = shown.str();
             std::string info = Utf8Of(c.info);
-            std::string kept = c.kept ? Utf8Of(c.text) : "";
+            // show escapes what it shows: a TAB in a value would make a third cell of its line.
+            std::string kept = c.kept ? Escaped(Utf8Of(c.text)) : "";
             EXPECT_NE(show.find(std::string("\n") + field + "_info\t" + info + "\n"), std::string::npos)
                 << field << " <- " << Utf8Of(c.text) << "\n"
                 << show;

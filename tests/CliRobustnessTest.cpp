@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ActionLines.h"
 #include "CliRun.h"
 #include "GbkText.h"
+#include "InputLines.h"
 #include "ShownText.h"
+#include "StreamedInput.h"
 
 using namespace vuvu;
 
@@ -21,16 +22,16 @@ std::string U8(const char* gbk) { return GbkToUtf8(gbk); }
 std::vector<std::string> Lines(const std::string& input)
 {
     std::istringstream in(input);
+    InputLines reader(in);
     std::vector<std::string> lines;
-    std::string line;
-    while (ReadActionLine(in, line))
-        lines.push_back(line);
+    for (InputLine line; reader.Next(line);)
+        lines.push_back(line.text);
     return lines;
 }
 
 using LinesList = std::vector<std::string>;
 
-TEST(ActionLines, LfCrLfAndCrAloneEachEndALine)
+TEST(InputLines, LfCrLfAndCrAloneEachEndALine)
 {
     const struct {
         std::string input;
@@ -48,6 +49,122 @@ TEST(ActionLines, LfCrLfAndCrAloneEachEndALine)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Lines(c.input), c.lines) << Escaped(c.input);
+}
+
+TEST(InputLines, ALineIsHeldToItsLimitAndCountedWhole)
+{
+    std::istringstream in("abcdefgh\r\nxy\n\nabcd");
+    InputLines reader(in, 4);
+    const struct {
+        std::string text;
+        std::uint64_t length;
+    } expected[] = {{"abcd", 8}, {"xy", 2}, {"", 0}, {"abcd", 4}};
+    InputLine line;
+    for (const auto& e : expected) {
+        ASSERT_TRUE(reader.Next(line));
+        EXPECT_EQ(line.text, e.text);
+        EXPECT_EQ(line.length, e.length);
+        EXPECT_EQ(line.Cut(), e.length > e.text.size()) << e.text;
+    }
+    EXPECT_EQ(line.number, 4u);
+    EXPECT_FALSE(reader.Next(line));
+
+    // A line of a gigabyte, made as it is read: held to its limit, its length counted whole,
+    // and the line after it read as it is.
+    test::LongLine gigabyte("first\n", std::uint64_t(1) << 30, 'a', "\rlast");
+    std::istream huge(&gigabyte);
+    InputLines hugeLines(huge, 16);
+    ASSERT_TRUE(hugeLines.Next(line));
+    EXPECT_EQ(line.text, "first");
+    ASSERT_TRUE(hugeLines.Next(line));
+    EXPECT_EQ(line.text, std::string(16, 'a'));
+    EXPECT_EQ(line.length, std::uint64_t(1) << 30);
+    EXPECT_LE(line.text.capacity(), 64u) << "the line is not held";
+    ASSERT_TRUE(hugeLines.Next(line));
+    EXPECT_EQ(line.text, "last");
+    EXPECT_EQ(line.number, 3u);
+}
+
+TEST(InputLines, AByteOrderMarkIsSkippedAtTheVeryStartOnly)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string input;
+        LinesList lines;
+    } cases[] = {
+        {mark + "query\nshow", {"query", "show"}},
+        {mark + "\nshow", {"", "show"}},
+        {mark, {""}},
+        {"query\n" + mark + "show", {"query", mark + "show"}},
+        {mark + mark + "show", {mark + "show"}}, // one mark, then a character of the text
+        {" " + mark + "show", {" " + mark + "show"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Lines(c.input), c.lines) << Escaped(c.input);
+    // Handed over a byte at a time, as a slow pipe may, it is the same mark.
+    test::TypedPieces typed({"\xEF", "\xBB", "\xBF", "show\n"}, {});
+    std::istream in(&typed);
+    InputLines reader(in);
+    InputLine line;
+    ASSERT_TRUE(reader.Next(line));
+    EXPECT_EQ(line.text, "show");
+}
+
+// What was answered is shown before the reader waits for more, never while input is ready: at
+// the start too, when none is.
+TEST(InputLines, FlushesBeforeItWaitsOnly)
+{
+    std::vector<std::string> events;
+    test::TypedPieces typed({"query\nshow\n", "result\r\n", "help"}, [&] { events.push_back("arrives"); });
+    std::istream in(&typed);
+    InputLines reader(in, InputLines::kWhole, [&] { events.push_back("flush"); });
+    for (InputLine line; reader.Next(line);)
+        events.push_back(line.text);
+    EXPECT_EQ(events, (LinesList{"flush", "query", "show", "flush", "arrives", "result", "flush", "arrives", "help"}));
+}
+
+TEST(ShownText, WhatATerminalActsOnIsEscaped)
+{
+    const struct {
+        std::string text, escaped, layoutKept;
+    } cases[] = {
+        {"\x1b[2J\x07", "\\x1b[2J\\x07", "\\x1b[2J\\x07"},
+        {"a\tb", "a\\tb", "a\tb"},
+        {"\r\n\\", "\\r\\n\\\\", "\r\n\\"},
+        {std::string("\x01\x1f\x7f\0", 4), "\\x01\\x1f\\x7f\\0", "\\x01\\x1f\\x7f\\0"},
+        {"x\xE2\x80\xAEy", "x\\u202ey", "x\\u202ey"}, // RIGHT-TO-LEFT OVERRIDE
+        {"\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9\xE2\x80\x8E\xE2\x80\x8F", "\\u202a\\u2066\\u2069\\u200e\\u200f",
+         "\\u202a\\u2066\\u2069\\u200e\\u200f"},
+        {"\xC2\x9B"
+         "1m",
+         "\\u009b1m", "\\u009b1m"}, // the C1 control sequence introducer
+        {"\xE2\x80\xA8\xEF\xBB\xBF", "\\u2028\\ufeff", "\\u2028\\ufeff"},
+        // Characters next to them stay: the arrows and dashes of U+2010 to U+2027 and U+2030 on.
+        {"\xE2\x80\x94\xE2\x80\xA6\xE2\x80\xB0\xE2\x81\xA5", "\xE2\x80\x94\xE2\x80\xA6\xE2\x80\xB0\xE2\x81\xA5",
+         "\xE2\x80\x94\xE2\x80\xA6\xE2\x80\xB0\xE2\x81\xA5"},
+        {U8("孙行者"), U8("孙行者"), U8("孙行者")},
+        // Bytes that are no UTF-8 are no character a terminal reads as one of these.
+        {"\xE2\x80", "\xE2\x80", "\xE2\x80"},
+        {"\xC2", "\xC2", "\xC2"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Escaped(c.text), c.escaped) << Escaped(c.text);
+        EXPECT_EQ(LayoutKept(c.text), c.layoutKept) << Escaped(c.text);
+    }
+    // A message escaped where it was made is not escaped again, and keeps no control either.
+    EXPECT_EQ(ActingEscaped("'a\\nb' \x1b\t"), "'a\\nb' \\x1b\\t");
+}
+
+TEST(ShownText, QuotedStartShowsSoManyCharactersOfAWholeLength)
+{
+    EXPECT_EQ(QuotedStart("abc", 3, 20), "'abc'");
+    EXPECT_EQ(QuotedStart("abc", 1000, 20), "'abc'" + U8("…") + " (1000 bytes)");
+    EXPECT_EQ(QuotedStart(std::string(30, 'a'), 30, 20), "'" + std::string(20, 'a') + "'" + U8("…") + " (30 bytes)");
+    std::string sun = U8("孙");
+    EXPECT_EQ(QuotedStart(sun + sun + sun, 9, 2), "'" + sun + sun + "'" + U8("…") + " (9 bytes)");
+    // An escape counts as the characters it shows.
+    EXPECT_EQ(QuotedStart("a\x1b", 2, 4), "'a'" + U8("…") + " (2 bytes)");
+    EXPECT_EQ(QuotedStart("a\x1b", 2, 5), "'a\\x1b'");
 }
 
 TEST(ShownText, BackslashesAreEscapedSoThatEveryTextShowsApart)
@@ -115,6 +232,33 @@ TEST(CliRun, ShowTellsABackslashFromALineBreak)
     EXPECT_EQ(shownGiven1(U8("\r孙\n")), U8("\\r孙\\n"));
     EXPECT_EQ(shownGiven1(U8("匼匼匼")), U8("匼匼匼"));
     EXPECT_EQ(shownGiven1(U8("ab匼c\\")), U8("ab匼c\\\\"));
+    // A TAB in a value would make a third cell of its line, an ESC act on the terminal.
+    EXPECT_EQ(shownGiven1("\tab"), "\\tab");
+    EXPECT_EQ(shownGiven1("\x1b[2Jab"), "\\x1b[2Jab");
+    EXPECT_EQ(shownGiven1(U8("孙\x7f行")), U8("孙\\x7f行"));
+}
+
+TEST(CliRun, ResultEscapesWhatActsOnATerminalAndKeepsItsLayout)
+{
+    auto result = [](const std::vector<std::string>& actions) {
+        CliSession session(CliSession::Output::Utf8);
+        std::ostringstream out, err;
+        for (const std::string& action : actions)
+            EXPECT_TRUE(session.Run(action, out, err)) << action << ": " << err.str();
+        out.str({});
+        session.Run("result", out, err);
+        return std::pair(out.str(), GbkToUtf8(session.Dialog().Form().m_strResult.Bytes()));
+    };
+    // The report of a name, lines and tabs and all, exactly as the form holds it.
+    auto [plain, form] = result({"type surname " + U8("李"), "query"});
+    EXPECT_NE(form.find("\r\n\t"), std::string::npos) << "the report has lines and tabs";
+    EXPECT_EQ(plain, form);
+    // A typed text that the report repeats loses its escape sequence and its bell.
+    auto [hostile, held] = result({"type surname \x1b]0;title\x07", "query"});
+    ASSERT_NE(held.find("\x1b]0;title\x07"), std::string::npos) << "the report repeats what was typed";
+    EXPECT_EQ(hostile.find('\x1b'), std::string::npos);
+    EXPECT_EQ(hostile.find('\x07'), std::string::npos);
+    EXPECT_NE(hostile.find("\\x1b]0;title\\x07"), std::string::npos);
 }
 
 TEST(CliRun, ANulByteIsABadActionAndChangesNothing)
@@ -133,8 +277,11 @@ TEST(CliRun, AByteOrderMarkBeforeTheFirstActionIsSkipped)
     EXPECT_EQ(run.status, 0) << run.err;
     RunResult plain = RunInput("type surname " + U8("李") + "\nresult\n");
     EXPECT_EQ(run.out, plain.out);
-    // Anywhere else it is what it always was: no action.
-    EXPECT_EQ(RunInput("result\n\xEF\xBB\xBFresult\n").status, 2);
+    // Anywhere else it is no action, and the message says what the invisible character is.
+    RunResult later = RunInput("result\n\xEF\xBB\xBFresult\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_EQ(later.err, "naming-cli: an action may not hold a byte-order mark (U+FEFF) but at the very start of "
+                         "the input: '\\ufeffresult'\n");
 }
 
 // A stream buffer whose every write fails, as on a full disk.

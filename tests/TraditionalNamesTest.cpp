@@ -132,9 +132,8 @@ TEST(TraditionalNames, TaiwanAndHongKongSurnamesCountByTheMethod)
         }
     }
     for (StrokeCounting way : {StrokeCounting::Traditional, StrokeCounting::Written}) {
-        std::vector<std::string> args = names;
-        args.push_back("--strokes");
-        args.push_back(way == StrokeCounting::Written ? "written" : "traditional");
+        std::vector<std::string> args = {"--strokes", way == StrokeCounting::Written ? "written" : "traditional"};
+        args.insert(args.end(), names.begin(), names.end());
         Outcome judged = Judge(args);
         ASSERT_EQ(judged.status, 0) << judged.err;
         std::vector<std::map<std::string, std::string>> rows = Rows(judged.out);
@@ -217,7 +216,7 @@ TEST(TraditionalNames, CountedAsWrittenEveryCharacterIsItself)
         EXPECT_EQ(Strokes(StrokeCounting::Written, c.character), c.written) << U8(c.character);
     }
     // 周杰倫's 人格 is 险灾 counted by 傑 and 大吉 counted as written.
-    auto traditional = Rows(Judge({"周杰倫"}).out), written = Rows(Judge({"周杰倫", "--strokes", "written"}).out);
+    auto traditional = Rows(Judge({"周杰倫"}).out), written = Rows(Judge({"--strokes", "written", "周杰倫"}).out);
     ASSERT_EQ(traditional.size(), 1u);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(traditional[0]["笔画"], "8,12,10");
@@ -275,7 +274,7 @@ TEST(TraditionalNames, CompoundSurnamesInTraditionalCharacters)
 // character that is one of Big5's own stays as it is, with its own count.
 TEST(TraditionalNames, RowsInTraditionalCharacters)
 {
-    Outcome judged = Judge({"孙行者", "周杰伦", "--traditional"});
+    Outcome judged = Judge({"--traditional", "孙行者", "周杰伦"});
     ASSERT_EQ(judged.status, 0) << judged.err;
     EXPECT_TRUE(judged.out.starts_with("姓名\t筆畫\t天格")) << U8(judged.out);
     auto rows = Rows(judged.out);
@@ -286,7 +285,7 @@ TEST(TraditionalNames, RowsInTraditionalCharacters)
     EXPECT_EQ(rows[0]["人格運"], "婦女德行優良運 富貴運 升官運");
     EXPECT_EQ(rows[1]["姓名"], "周傑倫");
     EXPECT_EQ(rows[1]["筆畫"], "8,12,10");
-    auto written = Rows(Judge({"孙行者", "周杰伦", "--traditional", "--strokes", "written"}).out);
+    auto written = Rows(Judge({"--traditional", "--strokes", "written", "孙行者", "周杰伦"}).out);
     ASSERT_EQ(written.size(), 2u);
     EXPECT_EQ(written[0]["姓名"], "孫行者");
     EXPECT_EQ(written[0]["筆畫"], "10,6,10") << "孫 is written, and counted as written";

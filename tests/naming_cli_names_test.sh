@@ -45,7 +45,7 @@ check "--from json keys" "$("$cli" names 孙 --from 诗经,楚辞 --limit 1 --fo
 "$cli" names 孙 --from 诗 > /dev/null 2> "$tmp/err"
 check "an unknown work: status 2" "$?" "2"
 check "an unknown work: one line naming the works" "$(cat "$tmp/err")" "naming-cli: names: --from: '诗' is not one of 诗经, 楚辞, 论语, 唐诗三百首, 宋词三百首"
-check "judge marks 者" "$("$cli" judge 孙行者 --format json | python3 -c 'import json,sys; print(json.load(sys.stdin)[0]["unnamed_chars"])')" "['者']"
+check "judge marks 者" "$("$cli" judge --format json 孙行者 | python3 -c 'import json,sys; print(json.load(sys.stdin)[0]["unnamed_chars"])')" "['者']"
 "$cli" names 孙 --element 木水 --girl --limit 20 > /dev/null
 check "names with filters" "$?" "0"
 "$cli" names 孙 --first 行 --format json > "$tmp/json"
