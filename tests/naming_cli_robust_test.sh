@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # naming-cli against what a hostile script gives it: a full disk, NUL bytes, every line end,
-# bad actions of any size, and a system without the GBK converter.
+# bad actions and lines of any size, options among names, control characters, and a system
+# without the GBK converter.
 #   naming_cli_robust_test.sh NAMING_CLI NAMING_CLI_WITHOUT_CONVERTERS
 set -u
 cli=$1
@@ -39,6 +40,45 @@ head -c 10000000 /dev/zero | tr '\0' 'x' | "$cli" 2> "$tmp/err"
 check "exit status of a 10 MB action" "$?" "2"
 check "one line for it, cut at 80 characters" "$(cat "$tmp/err")" \
   "naming-cli: unknown action '$(printf 'x%.0s' {1..80})'… (10000000 bytes) (type, clear, double, query, help, show, result)"
+
+# judge over a line of a gigabyte, made as it is read, in a memory limit: refused from its first
+# bytes, the names after it judged. Under AddressSanitizer, whose shadow memory no ulimit -v
+# leaves room for, the limit is its own: no allocation over 32 MB, no more than 200 MB resident.
+judge_limited() {
+  if grep -q __asan_init "$cli"; then
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=200:max_allocation_size_mb=32 "$cli" judge - "$@"
+  else
+    (ulimit -v 262144 && "$cli" judge - "$@")
+  fi
+}
+{ head -c 1073741824 /dev/zero | tr '\0' a; printf '\n孙行者\n'; } | judge_limited > "$tmp/out" 2> "$tmp/err"
+check "exit status of a line of a gigabyte" "$?" "1"
+check "its message, 20 characters quoted" "$(cat "$tmp/err")" \
+  "naming-cli: judge: line 1: longer than any name: '$(printf 'a%.0s' {1..20})'… (1073741824 bytes)"
+check "the name after it judged" "$(cut -f1 "$tmp/out" | tail -n 1)" "孙行者"
+
+# A refused name costs no write of its own: ten thousand of them are written in blocks, as
+# their rows would be. The writes are the process's, counted by the kernel for the shell that
+# waited for it.
+writes() { sh -c '"$1" judge - < "$2" > /dev/null 2>&1; sed -n "s/^syscw: //p" /proc/$$/io' sh "$cli" "$1"; }
+yes '孙卨' | head -n 10000 > "$tmp/refused"
+yes '孙行者' | head -n 10000 > "$tmp/judged"
+refused=$(writes "$tmp/refused") judged=$(writes "$tmp/judged")
+check "10,000 refused names in fewer than 1,000 writes ($refused)" "$((refused < 1000))" "1"
+check "refused names cost about the writes of judged ones ($refused, $judged)" "$((refused <= 4 * judged + 20))" "1"
+
+# A list handed over by xargs is judged as it stands: a line that looks like an option is a
+# name that cannot be judged, and recounts nothing.
+printf '孙行者\n--strokes=written\n' | xargs "$cli" judge -- > "$tmp/out" 2> "$tmp/err"
+check "exit status of an option in a list (xargs: 123 for 1)" "$?" "123"
+check "the list's name counted as ever" "$(cut -f2 "$tmp/out" | tail -n 1)" "10,6,10"
+printf -- '--strokes=written\n孙行者\n' | "$cli" judge - > "$tmp/out" 2> "$tmp/err"
+check "a line of judge - is a name" "$(cut -f2 "$tmp/out" | tail -n 1)" "10,6,10"
+
+# What a terminal would act on reaches it escaped.
+printf '\033]0;owned\007孙\n\342\200\256孙行者\n' | "$cli" judge - 2> "$tmp/err" > /dev/null
+check "no control character in judge's messages" "$(tr -d '\n' < "$tmp/err" | LC_ALL=C grep -c $'[\x01-\x1f\x7f]')" "0"
+check "ESC and U+202E shown as escapes" "$(grep -o '\\x1b\|\\u202e' "$tmp/err" | sort -u | tr '\n' ' ')" '\u202e \x1b '
 
 # Without the converter: said once, before any action.
 "$without" show > "$tmp/out" 2> "$tmp/err"

@@ -56,6 +56,8 @@ std::u16string WindowTextOf(HWND window)
     return text;
 }
 
+// As naming-cli's show escapes a value: the backslash, CR, LF, NUL and TAB by name, the other
+// C0 controls and DEL as \x1b.
 std::string Escaped(const std::string& text)
 {
     std::string out;
@@ -66,7 +68,16 @@ std::string Escaped(const std::string& text)
             out += "\\r";
         else if (c == '\n')
             out += "\\n";
-        else
+        else if (c == '\0')
+            out += "\\0";
+        else if (c == '\t')
+            out += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            const char hex[] = "0123456789abcdef";
+            out += "\\x";
+            out += hex[static_cast<unsigned char>(c) >> 4];
+            out += hex[c & 0xF];
+        } else
             out += c;
     }
     return out;
