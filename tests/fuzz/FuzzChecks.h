@@ -58,6 +58,25 @@ inline bool IsUtf8(std::string_view text)
 // A message for one line of standard error or of the page: no line break, no NUL.
 inline bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
 
+// Whether the text holds what a terminal acts on: a C0 control or DEL, or, where it is UTF-8, a
+// C1 control (U+0080 to U+009F), a bidi mark, embedding, override or isolate (U+200E, U+200F,
+// U+202A to U+202E, U+2066 to U+2069), a line or paragraph separator or a byte-order mark.
+inline bool ActsOnTerminal(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte == 0x7F)
+            return true;
+        char32_t c;
+        if (byte < 0x80 || Utf8Sequence(text, at, c) == 0)
+            continue;
+        if ((c >= 0x80 && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
+            (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF)
+            return true;
+    }
+    return false;
+}
+
 // Checks that `text` is one JSON value, as JSON.parse would take it, with strings of UTF-8.
 class JsonChecker {
 public:

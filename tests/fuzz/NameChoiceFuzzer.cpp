@@ -95,6 +95,8 @@ void CheckRefusal(const NameChoice& choice, const ChoiceError& error, const Char
     const std::string text = error.Text();
     if (error.message.empty() || !fuzz::IsOneLine(text) || (AllUtf8(choice) && !fuzz::IsUtf8(text)))
         Fail("a refusal without a message of one line of UTF-8: " + Shown(text));
+    if (fuzz::ActsOnTerminal(text))
+        Fail("a refusal whose message holds what a terminal acts on: " + Shown(text));
     // The page's words: Chinese, so no byte of ASCII letters would do, and one line.
     if (error.words.empty() || !fuzz::IsOneLine(error.words) || (AllUtf8(choice) && !fuzz::IsUtf8(error.words)))
         Fail("a refusal without the page's words on one line: " + Shown(error.words));

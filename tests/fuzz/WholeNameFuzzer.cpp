@@ -3,7 +3,8 @@
 // A text that splits is its characters again, each converted to GBK and back; a name that reads
 // has a surname of one character, or two that are a compound surname, and one or two given
 // characters, each the dictionary's; a text refused is one that is no such name, with a message
-// of one line; judge's row of a name is the name's own, in TSV and in JSON that parses.
+// of one line and nothing in it that a terminal acts on; judge's row of a name is the name's own, in TSV and in JSON
+// that parses.
 #include <cstdint>
 #include <optional>
 #include <sstream>
@@ -30,6 +31,8 @@ void CheckSplit(std::string_view input, const GivenCharacters& text)
     if (!text.error.empty()) {
         if (!fuzz::IsOneLine(text.error) || (fuzz::IsUtf8(input) && !fuzz::IsUtf8(text.error)))
             Fail("SplitCharacters' message is not one line of UTF-8: " + Shown(text.error));
+        if (fuzz::ActsOnTerminal(text.error))
+            Fail("SplitCharacters' message holds what a terminal acts on: " + Shown(text.error));
         // The first fault stops it: a character that GBK has not got may come before a byte
         // that is no UTF-8.
         if (fuzz::IsUtf8(input) && text.error == "not UTF-8")
@@ -165,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("ReadFullName " + std::string(name ? "took" : "refused") + " " + Shown(input));
         if (!name && (error.empty() || !fuzz::IsOneLine(error) || !fuzz::IsUtf8(error)))
             Fail("ReadFullName refused " + Shown(input) + " without a message of one line: " + Shown(error));
+        if (!name && fuzz::ActsOnTerminal(error))
+            Fail("ReadFullName's message holds what a terminal acts on: " + Shown(error));
         if (name)
             CheckName(input, text, *name, index);
     }
