@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "InputLines.h"
+#include "ShownText.h"
 
 namespace vuvu {
 
@@ -38,11 +39,17 @@ int RunCliActions(CliSession& session, const std::vector<std::string>& actions, 
         return 0;
     }
     // Each action's output is flushed as it ends, so the reader need not flush before waiting.
-    InputLines lines(in);
+    InputLines lines(in, kLongestAction);
     InputLine line;
-    while (lines.Next(line))
+    while (lines.Next(line)) {
+        if (line.Cut()) {
+            err << "naming-cli: an action may be at most " << kLongestAction
+                << " bytes: " << QuotedStart(line.text, line.length, kQuotedCharacters) << "\n";
+            return FlushOutput(out, err, 2);
+        }
         if (int status = run(line.text); status != 0)
             return status;
+    }
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "InputLines.h"
 #include "ShownText.h"
 #include "StreamedInput.h"
+#include "TestText.h"
 
 using namespace vuvu;
 
@@ -282,6 +283,22 @@ TEST(CliRun, AByteOrderMarkBeforeTheFirstActionIsSkipped)
     EXPECT_EQ(later.status, 2);
     EXPECT_EQ(later.err, "naming-cli: an action may not hold a byte-order mark (U+FEFF) but at the very start of "
                          "the input: '\\ufeffresult'\n");
+}
+
+// A line longer than any action is refused without being held, after the actions before it ran.
+TEST(CliRun, ALineLongerThanAnyActionIsRefusedUnheld)
+{
+    test::LongLine huge("show\ntype given1 ", std::uint64_t(1) << 28, 'a', "\nshow\n");
+    std::istream in(&huge);
+    CliSession session(CliSession::Output::Utf8);
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCliActions(session, {}, in, out, err), 2);
+    EXPECT_EQ(SplitLines(out.str(), "\n").size(), 11u) << "the first show ran, the last did not";
+    EXPECT_EQ(err.str(), "naming-cli: an action may be at most 16777216 bytes: 'type given1 " + std::string(68, 'a') +
+                             "'" + U8("…") + " (268435468 bytes)\n");
+    // One of 16 MB is an action still: its text is too long for a name, not for the form.
+    std::string longest = "type given1 " + std::string(kLongestAction - 12, 'a') + "\nshow\n";
+    EXPECT_EQ(RunInput(longest).status, 0);
 }
 
 // A stream buffer whose every write fails, as on a full disk.

@@ -44,18 +44,25 @@ check "one line for it, cut at 80 characters" "$(cat "$tmp/err")" \
 # judge over a line of a gigabyte, made as it is read, in a memory limit: refused from its first
 # bytes, the names after it judged. Under AddressSanitizer, whose shadow memory no ulimit -v
 # leaves room for, the limit is its own: no allocation over 32 MB, no more than 200 MB resident.
-judge_limited() {
+limited() {
   if grep -q __asan_init "$cli"; then
-    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=200:max_allocation_size_mb=32 "$cli" judge - "$@"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=200:max_allocation_size_mb=32 "$@"
   else
-    (ulimit -v 262144 && "$cli" judge - "$@")
+    (ulimit -v 262144 && "$@")
   fi
 }
-{ head -c 1073741824 /dev/zero | tr '\0' a; printf '\n孙行者\n'; } | judge_limited > "$tmp/out" 2> "$tmp/err"
+{ head -c 1073741824 /dev/zero | tr '\0' a; printf '\n孙行者\n'; } | limited "$cli" judge - > "$tmp/out" 2> "$tmp/err"
 check "exit status of a line of a gigabyte" "$?" "1"
 check "its message, 20 characters quoted" "$(cat "$tmp/err")" \
   "naming-cli: judge: line 1: longer than any name: '$(printf 'a%.0s' {1..20})'… (1073741824 bytes)"
 check "the name after it judged" "$(cut -f1 "$tmp/out" | tail -n 1)" "孙行者"
+
+# So is an action longer than any: refused unheld, after the actions before it.
+{ printf 'show\n'; head -c 268435456 /dev/zero | tr '\0' a; printf '\nshow\n'; } | limited "$cli" > "$tmp/out" 2> "$tmp/err"
+check "exit status of an action of 256 MB" "$?" "2"
+check "the show before it ran, not the one after" "$(grep -c '^double' "$tmp/out")" "1"
+check "its message" "$(cat "$tmp/err")" \
+  "naming-cli: an action may be at most 16777216 bytes: '$(printf 'a%.0s' {1..80})'… (268435456 bytes)"
 
 # A refused name costs no write of its own: ten thousand of them are written in blocks, as
 # their rows would be. The writes are the process's, counted by the kernel for the shell that
