@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <tuple>
 #include <unordered_map>
 #include <utility>
 
 #include "FullName.h"
 #include "NameJudge.h"
+#include "NameOrder.h"
 #include "NameSound.h"
 #include "Sancai.h"
 
@@ -19,7 +19,7 @@ namespace vuvu {
 namespace {
 
 constexpr int kMaxStrokes = 30;
-constexpr int kLevels = 6; // 0 to 5 大吉 grids
+constexpr int kLevels = NameOrder::kGridLevels;
 
 bool Contains(const std::vector<std::string_view>& texts, std::string_view text)
 {
@@ -52,33 +52,18 @@ bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
                               !(query.surname2 && entry.character == query.surname2->character));
 }
 
-std::pair<unsigned char, unsigned char> GbkOrder(const DictionaryEntry* e)
-{
-    return {static_cast<unsigned char>(e->character[0]), static_cast<unsigned char>(e->character[1])};
-}
-
-int RankOrder(const DictionaryEntry* e) { return e->commonRank > 0 ? e->commonRank : std::numeric_limits<int>::max(); }
-
-// How well a character suits a name of the query, best first: its standing, whether it leans the
-// asked way, its name use. Characters with the same key form one use group of the search.
-std::tuple<int, int, int> UseKey(const NameQuery& query, const DictionaryEntry* e)
-{
-    int leansOtherwise = query.gender != NameGender::Either && e->gender != query.gender ? 1 : 0;
-    return {static_cast<int>(e->standing), leansOtherwise, -e->nameUse};
-}
-
-// The chosen characters in name order: by their use key, then by common-list rank, then the
-// others in GBK order.
+// The chosen characters in name order: by their key of the order, then by their rank.
 std::vector<const DictionaryEntry*> ChosenCharacters(const CharacterIndex& index, const NameQuery& query)
 {
-    std::vector<const DictionaryEntry*> chosen;
+    std::vector<std::pair<std::pair<CharacterKey, CharacterRank>, const DictionaryEntry*>> keyed;
     for (const DictionaryEntry& entry : index.Entries())
         if (IsChosen(query, entry))
-            chosen.push_back(&entry);
-    std::sort(chosen.begin(), chosen.end(), [&](const DictionaryEntry* a, const DictionaryEntry* b) {
-        return std::tuple(UseKey(query, a), RankOrder(a), GbkOrder(a)) <
-               std::tuple(UseKey(query, b), RankOrder(b), GbkOrder(b));
-    });
+            keyed.push_back({{NameOrder::KeyOf(query, entry), NameOrder::RankOf(entry)}, &entry});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const DictionaryEntry*> chosen;
+    chosen.reserve(keyed.size());
+    for (const auto& [key, entry] : keyed)
+        chosen.push_back(entry);
     return chosen;
 }
 
@@ -205,7 +190,7 @@ void SortKeys(std::vector<std::uint64_t>& keys, int bits)
 }
 
 // Two chosen characters. Each has a place in name order, a use group (0 for the best; the
-// same for the same use key) and a rank (its place by common-list rank and GBK order alone).
+// same for the same character key of NameOrder) and a rank (its place by common-list rank and GBK order alone).
 // Within a level names are ordered by (the larger use group, the smaller, the larger rank, the
 // first rank, the second rank). The key packs the two groups into one number that keeps their
 // order, and the three ranks into (the larger, whether the first is the larger, the smaller):
@@ -222,7 +207,8 @@ public:
           m_filter(query.filter)
     {
         for (std::size_t place = 0; place < m_size; ++place) {
-            bool newGroup = place > 0 && UseKey(query, chosen[place]) != UseKey(query, chosen[place - 1]);
+            bool newGroup =
+                place > 0 && NameOrder::KeyOf(query, *chosen[place]) != NameOrder::KeyOf(query, *chosen[place - 1]);
             if (newGroup)
                 m_groupEnds.push_back(place);
             m_group[place] = place == 0 ? 0 : m_group[place - 1] + (newGroup ? 1 : 0);
@@ -232,8 +218,7 @@ public:
         for (std::size_t place = 0; place < m_size; ++place)
             byRank[place] = static_cast<std::uint32_t>(place);
         std::sort(byRank.begin(), byRank.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return std::pair(RankOrder(chosen[a]), GbkOrder(chosen[a])) <
-                   std::pair(RankOrder(chosen[b]), GbkOrder(chosen[b]));
+            return NameOrder::RankOf(*chosen[a]) < NameOrder::RankOf(*chosen[b]);
         });
         for (std::size_t rank = 0; rank < m_size; ++rank) {
             m_rank[byRank[rank]] = static_cast<std::uint32_t>(rank);
@@ -473,15 +458,12 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
     }
 
     // The order of FindNames, on the chosen characters alone.
-    using Rank = std::pair<int, std::pair<unsigned char, unsigned char>>;
-    using Use = std::tuple<int, int, int>;
-    using Key = std::tuple<int, Use, Use, Rank, Rank, Rank>;
     std::array<std::array<int, kMaxStrokes + 1>, kMaxStrokes + 1> level{};
     for (int a = 1; a <= kMaxStrokes; ++a)
         for (int b = 0; b <= kMaxStrokes; ++b)
             level[a][b] = query.doubleName == (b > 0) ? LevelOf(query, a, b) : -1;
     ToneFilter tones(query);
-    std::vector<std::pair<Key, SourcedName>> keyed;
+    std::vector<std::pair<NameKey, SourcedName>> keyed;
     for (const auto& [key, where] : found) {
         const DictionaryEntry* a = &entries[key >> 32];
         const DictionaryEntry* b = (key & 0xFFFFFFFF) ? &entries[(key & 0xFFFFFFFF) - 1] : nullptr;
@@ -491,10 +473,7 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
             continue;
         const DictionaryEntry* x = a == query.first || !b ? (b ? b : a) : a;
         const DictionaryEntry* y = b && b != query.second && a != query.first ? b : x;
-        Rank rx{RankOrder(x), GbkOrder(x)}, ry{RankOrder(y), GbkOrder(y)};
-        Use ux = UseKey(query, x), uy = UseKey(query, y);
-        keyed.push_back(
-            {{-l, std::max(ux, uy), std::min(ux, uy), std::max(rx, ry), rx, ry}, {{a, b}, where.first, where.count}});
+        keyed.push_back({NameOrder::KeyOf(query, l, *x, *y), {{a, b}, where.first, where.count}});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     if (query.limit != 0 && keyed.size() > query.limit)

@@ -1,13 +1,6 @@
 #pragma once
-// Every full name for one surname that passes (NameJudge), among chosen characters, in a fixed
-// order: more 大吉 grids first; then by the chosen given characters' standing in names today
-// (常用 before 古雅 before 少用, then the characters the lexicon does not describe), then, when a
-// gender is asked, those that lean that way before those that lean neither, then by the name use,
-// most used first: the worse of two characters by these three first (a name of two characters
-// that parents give today before one with a rarer or older one), then the other; then by their
-// common-list rank, the rarer of two first, then that of the first given character; characters
-// outside the common list rank after every one in it, among themselves in GBK order. A fixed
-// character takes no part.
+// Every full name for one surname that passes (NameJudge), among chosen characters, in the order
+// of NameOrder: more 大吉 grids first, then by how well the chosen characters suit a name.
 //
 // A grid depends on stroke counts only, so names are judged once per pair of counts and each
 // passing pair stands for every pair of characters with those counts.

@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "EveryNameQuery.h"
 #include "FullName.h"
 #include "NameFixture.h"
 #include "NameJudge.h"
+#include "NameOrder.h"
 #include "NameSearch.h"
 #include "NameSound.h"
 #include "Sancai.h"
@@ -133,25 +131,9 @@ TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
     EXPECT_TRUE(FindNames(f.index, query).empty()) << "no chosen character";
 }
 
-// The documented order, written out plainly: more 大吉 grids; the worse chosen character by its
-// standing, then by whether it leans the asked way, then by its name use (most used first), then
-// the other by the same; the rarer chosen character's rank (outside the list after it, in GBK
-// order); the first chosen character's; the second's.
-using Rank = std::array<unsigned, 3>;
-using Use = std::tuple<int, bool, int>;
-using OrderKey = std::tuple<int, Use, Use, Rank, Rank, Rank>;
-
-Use UseOf(const NameQuery& q, const DictionaryEntry* e)
-{
-    return {static_cast<int>(e->standing), q.gender != vuvu::NameGender::Either && e->gender != q.gender, -e->nameUse};
-}
-
-Rank RankOf(const DictionaryEntry* e)
-{
-    auto byte = [&](int i) { return static_cast<unsigned>(static_cast<unsigned char>(e->character[i])); };
-    return {e->commonRank > 0 ? static_cast<unsigned>(e->commonRank) : std::numeric_limits<unsigned>::max(), byte(0),
-            byte(1)};
-}
+// The order of the search (NameOrder) on the name's chosen characters: both the same one when
+// only one is chosen.
+using OrderKey = vuvu::NameKey;
 
 OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
 {
@@ -162,13 +144,7 @@ OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
         chosen[count++] = name.given1;
     if (g2 && g2 != q.second)
         chosen[count++] = g2;
-    const DictionaryEntry *a = chosen[0], *b = chosen[count - 1];
-    return {-veryLuckyGrids,
-            std::max(UseOf(q, a), UseOf(q, b)),
-            std::min(UseOf(q, a), UseOf(q, b)),
-            std::max(RankOf(a), RankOf(b)),
-            RankOf(a),
-            RankOf(b)};
+    return vuvu::NameOrder::KeyOf(q, veryLuckyGrids, *chosen[0], *chosen[count - 1]);
 }
 
 vuvu::FullName FullNameOf(const NameQuery& q, const FoundName& name)
