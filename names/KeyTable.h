@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Hash.h"
+
 namespace vuvu {
 
 template <typename Value> class KeyTable {
@@ -36,7 +38,7 @@ private:
     std::size_t Slot(std::uint64_t key) const
     {
         std::size_t mask = m_keys.size() - 1;
-        std::size_t at = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;
+        std::size_t at = static_cast<std::size_t>(SpreadKey(key) >> 32) & mask;
         while (m_keys[at] != 0 && m_keys[at] != key)
             at = (at + 1) & mask;
         return at;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
 
+#include "Hash.h"
 #include "NameSound.h"
 #include "Syllable.h"
 #include "TextLines.h"
@@ -30,6 +33,24 @@ std::uint64_t WordKey(std::string_view gbk)
 }
 
 std::string SyllableText(const Syllable& s) { return std::string(s.initial) + s.final; }
+
+// The readings names give a character: its own for names, one or two joined by /, or its usual one.
+std::string_view NameReadings(const DictionaryEntry& entry)
+{
+    return entry.nameReadings.empty() ? GivenReading(entry) : entry.nameReadings;
+}
+
+// Calls visit(reading) for each of `readings` joined by /, the first `most` of them.
+template <typename Visit> void ForEachReading(std::string_view readings, int most, Visit visit)
+{
+    for (std::size_t at = 0; at <= readings.size() && most-- > 0;) {
+        std::size_t end = std::min(readings.find('/', at), readings.size());
+        visit(readings.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+bool ReadsTwoWays(const DictionaryEntry* c) { return c && c->nameReadings.find('/') != std::string_view::npos; }
 
 } // namespace
 
@@ -66,21 +87,18 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
     });
     m_given.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries())
-        m_given.push_back(entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings));
+        m_given.push_back(OptionsOf(NameReadings(entry)));
     m_givenSpoken.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries()) {
-        std::string_view readings = entry.nameReadings.empty() ? GivenReading(entry) : entry.nameReadings;
         Options options;
-        for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
-            std::size_t end = std::min(readings.find('/', at), readings.size());
-            std::string syllable = SyllableText(ParseSyllable(readings.substr(at, end - at)));
+        ForEachReading(NameReadings(entry), kMaxOptions, [&](std::string_view reading) {
+            std::string syllable = SyllableText(ParseSyllable(reading));
             // A character with no reading sounds like no other.
             options.ids[options.count++] =
                 syllable.empty()
                     ? 0
                     : m_spoken.try_emplace(syllable, static_cast<std::uint16_t>(m_spoken.size() + 1)).first->second;
-            at = end + 1;
-        }
+        });
         m_givenSpoken.push_back(options);
     }
 }
@@ -107,12 +125,9 @@ std::uint16_t NameCautions::KnownSyllable(std::string_view reading) const
 NameCautions::Options NameCautions::OptionsOf(std::string_view readings) const
 {
     Options options;
-    for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
-        std::size_t end = std::min(readings.find('/', at), readings.size());
-        // A syllable that no word holds matches nothing: 0 stands for it.
-        options.ids[options.count++] = KnownSyllable(readings.substr(at, end - at));
-        at = end + 1;
-    }
+    // A syllable that no word holds matches nothing: 0 stands for it.
+    ForEachReading(readings, kMaxOptions,
+                   [&](std::string_view reading) { options.ids[options.count++] = KnownSyllable(reading); });
     return options;
 }
 
@@ -129,7 +144,7 @@ NameCautions::Sounds NameCautions::SoundsOf(const FullName& name) const
     thread_local std::array<Surname, std::size_t{1} << kKeptBits> kept;
     std::uint64_t key =
         reinterpret_cast<std::uintptr_t>(name.surname[0]) >> 3 ^ reinterpret_cast<std::uintptr_t>(name.surname[1]) >> 2;
-    std::size_t slot = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ull >> (64 - kKeptBits));
+    std::size_t slot = static_cast<std::size_t>(SpreadKey(key) >> (64 - kKeptBits));
     Surname& last = kept[slot];
     if (last.cautions != this || last.surname[0] != name.surname[0] || last.surname[1] != name.surname[1]) {
         last.cautions = this;
@@ -152,7 +167,7 @@ NameCautions::Options NameCautions::GivenOptions(const DictionaryEntry& entry) c
     if (&entry >= entries.data() && &entry < entries.data() + entries.size())
         return m_given[static_cast<std::size_t>(&entry - entries.data())];
     // A character of another index, as a test's own dictionary gives.
-    return entry.nameReadings.empty() ? OptionsOf(GivenReading(entry)) : OptionsOf(entry.nameReadings);
+    return OptionsOf(NameReadings(entry));
 }
 
 NameCautions::Options NameCautions::SpokenOptions(const DictionaryEntry& entry) const
@@ -162,13 +177,10 @@ NameCautions::Options NameCautions::SpokenOptions(const DictionaryEntry& entry) 
         return m_givenSpoken[static_cast<std::size_t>(&entry - entries.data())];
     // A character of another index: only the syllables of this one's are known.
     Options options;
-    std::string_view readings = entry.nameReadings.empty() ? GivenReading(entry) : entry.nameReadings;
-    for (std::size_t at = 0; at <= readings.size() && options.count < kMaxOptions;) {
-        std::size_t end = std::min(readings.find('/', at), readings.size());
-        auto known = m_spoken.find(SyllableText(ParseSyllable(readings.substr(at, end - at))));
+    ForEachReading(NameReadings(entry), kMaxOptions, [&](std::string_view reading) {
+        auto known = m_spoken.find(SyllableText(ParseSyllable(reading)));
         options.ids[options.count++] = known == m_spoken.end() ? 0 : known->second;
-        at = end + 1;
-    }
+    });
     return options;
 }
 
@@ -227,52 +239,175 @@ template <typename Found> void NameCautions::ForEachHomophone(const Sounds& soun
         }
 }
 
+// A name as the rows see it; the sounds are read once, when first asked for.
+class NameCautions::Heard {
+public:
+    Heard(const NameCautions& cautions, const FullName& name) : cautions(cautions), name(name) {}
+    Heard(const NameCautions& cautions, const FullName& name, const Sounds& sounds)
+        : cautions(cautions), name(name), m_sounds(sounds), m_read(true)
+    {
+    }
+    const Sounds& Syllables() const
+    {
+        if (!m_read) {
+            m_sounds = cautions.SoundsOf(name);
+            m_read = true;
+        }
+        return m_sounds;
+    }
+
+    const NameCautions& cautions;
+    const FullName& name;
+
+private:
+    mutable Sounds m_sounds;
+    mutable bool m_read = false;
+};
+
+struct NameCautions::Rows {
+    struct Row {
+        std::string_view label; // GBK: each text of the caution is it, a colon and a detail
+        bool hides;             // a name with it is not offered unless asked for (Offends)
+        bool (*has)(const Heard& heard);
+        // Appends the details of its texts, GBK.
+        void (*details)(const Heard& heard, std::vector<std::string>& out);
+        // The search's pre-check, on the surname and the first given character alone: false when
+        // no name that begins so can have it. nullptr: any may.
+        bool (*mayHave)(const Heard& begun);
+    };
+
+    // 谐音: a run of two or three syllables, or the whole name, sounds like a word no family wants.
+    static bool Homophone(const Heard& h)
+    {
+        bool found = false;
+        h.cautions.ForEachHomophone(h.Syllables(), [&](std::string_view) { return found = true; });
+        return found;
+    }
+    static void Homophones(const Heard& h, std::vector<std::string>& out)
+    {
+        std::vector<std::string_view> words;
+        h.cautions.ForEachHomophone(h.Syllables(), [&](std::string_view word) {
+            if (std::find(words.begin(), words.end(), word) == words.end())
+                words.push_back(word);
+            return false;
+        });
+        out.insert(out.end(), words.begin(), words.end());
+    }
+    static bool MayBeHomophone(const Heard& begun)
+    {
+        const NameCautions& c = begun.cautions;
+        const Sounds& sounds = begun.Syllables();
+        const std::size_t s = sounds.surnameLength;
+        const Options& given1 = sounds.at[s];
+        // A run that begins with the first given character: a word of two with the second.
+        for (int o = 0; o < given1.count; ++o)
+            if ((c.m_begins[given1.ids[o]] & 1) != 0)
+                return true;
+        // A run from the surname to it: a word, or the beginning of a longer one.
+        for (std::size_t begin = 0; begin < s; ++begin) {
+            std::size_t count = s - begin + 1;
+            int choices = 1;
+            for (std::size_t i = begin; i <= s; ++i)
+                choices *= sounds.at[i].count;
+            for (int choice = 0; choice < choices; ++choice) {
+                std::uint16_t ids[3];
+                for (std::size_t i = begin, rest = static_cast<std::size_t>(choice); i <= s; ++i) {
+                    ids[i - begin] = sounds.at[i].ids[rest % static_cast<std::size_t>(sounds.at[i].count)];
+                    rest /= static_cast<std::size_t>(sounds.at[i].count);
+                }
+                if (c.m_homophones.Find(RunKey(ids, count)) || c.m_begun.Find(RunKey(ids, count)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // 是常用词: the given name of two characters, or a single surname and a single given
+    // character, is a plain word.
+    static bool PlainWord(const Heard& h)
+    {
+        const FullName& name = h.name;
+        if (name.DoubleName())
+            return h.cautions.IsPlain(*name.given[0], *name.given[1]);
+        return !name.Compound() && h.cautions.IsPlain(*name.surname[0], *name.given[0]);
+    }
+    static void PlainWords(const Heard& h, std::vector<std::string>& out)
+    {
+        if (!PlainWord(h))
+            return;
+        std::string text = h.name.Text();
+        out.push_back(h.name.DoubleName() ? text.substr(h.name.Compound() ? 4 : 2) : text);
+    }
+    static bool MayBePlainWord(const Heard& begun)
+    {
+        const FullName& name = begun.name;
+        return begun.cautions.m_plainFirst.Find(WordKey(name.given[0]->character)) ||
+               (!name.Compound() && begun.cautions.IsPlain(*name.surname[0], *name.given[0]));
+    }
+
+    // 同音: the two given characters, two characters rather than one twice, are heard as one
+    // syllable said twice, tones left aside.
+    static bool SameSound(const Heard& h)
+    {
+        return h.name.DoubleName() && h.cautions.SoundAlike(*h.name.given[0], *h.name.given[1]);
+    }
+    static void SameSounds(const Heard& h, std::vector<std::string>& out)
+    {
+        if (SameSound(h))
+            out.push_back(h.name.Text().substr(h.name.Compound() ? 4 : 2));
+    }
+
+    // 多音字: a given character reads two ways in names.
+    static bool TwoReadings(const Heard& h) { return ReadsTwoWays(h.name.given[0]) || ReadsTwoWays(h.name.given[1]); }
+    static void TwoReadingsOf(const Heard& h, std::vector<std::string>& out)
+    {
+        for (const DictionaryEntry* c : h.name.given)
+            if (ReadsTwoWays(c)) {
+                std::string readings(c->nameReadings);
+                readings.replace(readings.find('/'), 1, " / ");
+                out.push_back(std::string(c->character) + " " + readings);
+            }
+    }
+
+    static constexpr Row kRows[] = {
+        {.label = "谐音", .hides = true, .has = Homophone, .details = Homophones, .mayHave = MayBeHomophone},
+        {.label = "是常用词", .hides = true, .has = PlainWord, .details = PlainWords, .mayHave = MayBePlainWord},
+        {.label = "同音", .hides = false, .has = SameSound, .details = SameSounds, .mayHave = nullptr},
+        {.label = "多音字", .hides = false, .has = TwoReadings, .details = TwoReadingsOf, .mayHave = nullptr},
+    };
+
+    // Whether `ask` holds for any row, the rows asked from the last, whose checks cost least;
+    // unrolled, so that each row's functions are called directly.
+    template <typename Ask> static bool AnyRow(Ask ask)
+    {
+        constexpr std::size_t n = std::size(kRows);
+        return [&]<std::size_t... I>(std::index_sequence<I...>) { return (ask(kRows[n - 1 - I]) || ...); }
+        (std::make_index_sequence<n>());
+    }
+};
+
 void NameCautions::Collect(const FullName& name, std::vector<std::string>& out) const
 {
-    Sounds sounds = SoundsOf(name);
-    std::vector<std::string_view> words;
-    ForEachHomophone(sounds, [&](std::string_view word) {
-        if (std::find(words.begin(), words.end(), word) == words.end())
-            words.push_back(word);
-        return false;
-    });
-    for (std::string_view word : words)
-        out.push_back("谐音：" + std::string(word));
-    std::string text = name.Text();
-    std::string given = text.substr(name.Compound() ? 4 : 2);
-    if (given.size() == 4 && m_plain.Find(WordKey(given)))
-        out.push_back("是常用词：" + given);
-    else if (text.size() == 4 && m_plain.Find(WordKey(text)))
-        out.push_back("是常用词：" + text);
-    if (name.DoubleName() && SoundAlike(*name.given[0], *name.given[1]))
-        out.push_back("同音：" + given);
-    for (const DictionaryEntry* c : name.given)
-        if (c && c->nameReadings.find('/') != std::string_view::npos) {
-            std::string readings(c->nameReadings);
-            readings.replace(readings.find('/'), 1, " / ");
-            out.push_back("多音字：" + std::string(c->character) + " " + readings);
-        }
+    Heard heard(*this, name);
+    std::vector<std::string> details;
+    for (const Rows::Row& row : Rows::kRows) {
+        details.clear();
+        row.details(heard, details);
+        for (const std::string& detail : details)
+            out.push_back(std::string(row.label) + "：" + detail);
+    }
 }
 
 bool NameCautions::Offends(const FullName& name) const
 {
-    bool found = false;
-    ForEachHomophone(SoundsOf(name), [&](std::string_view) { return found = true; });
-    if (found)
-        return true;
-    if (name.DoubleName())
-        return IsPlain(*name.given[0], *name.given[1]);
-    return !name.Compound() && IsPlain(*name.surname[0], *name.given[0]);
+    Heard heard(*this, name);
+    return Rows::AnyRow([&](const Rows::Row& row) { return row.hides && row.has(heard); });
 }
 
 bool NameCautions::Any(const FullName& name) const
 {
-    for (const DictionaryEntry* c : name.given)
-        if (c && c->nameReadings.find('/') != std::string_view::npos)
-            return true;
-    if (name.DoubleName() && SoundAlike(*name.given[0], *name.given[1]))
-        return true;
-    return Offends(name);
+    Heard heard(*this, name);
+    return Rows::AnyRow([&](const Rows::Row& row) { return row.has(heard); });
 }
 
 CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry& surname,
@@ -285,43 +420,35 @@ CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry
     name.given[0] = &surname; // any character: only the surname's part is kept
     m_surnameSounds = m_cautions.SoundsOf(name);
     m_mayOffend.reserve(cautions.m_index.Entries().size());
-    for (const DictionaryEntry& entry : cautions.m_index.Entries())
-        m_mayOffend.push_back(MayOffend(entry) ? 1 : 0);
+    using Row = NameCautions::Rows::Row;
+    for (const DictionaryEntry& entry : cautions.m_index.Entries()) {
+        FullName begun = Named(entry, nullptr);
+        NameCautions::Heard heard(m_cautions, begun, SoundsOf(entry, nullptr));
+        bool may = NameCautions::Rows::AnyRow(
+            [&](const Row& row) { return row.hides && (!row.mayHave || row.mayHave(heard)); });
+        m_mayOffend.push_back(may ? 1 : 0);
+    }
 }
 
-bool CautionFilter::MayOffend(const DictionaryEntry& given1) const
+FullName CautionFilter::Named(const DictionaryEntry& given1, const DictionaryEntry* given2) const
 {
-    const NameCautions& c = m_cautions;
-    const std::size_t s = m_surnameSounds.surnameLength;
-    NameCautions::Options options = c.GivenOptions(given1);
-    // A run that begins with the first given character: a word of two with the second.
-    for (int o = 0; o < options.count; ++o)
-        if ((c.m_begins[options.ids[o]] & 1) != 0)
-            return true;
-    // A run from the surname to it: a word, or the beginning of a longer one.
-    // The given character stands right after the surname: at[1] for a single one, at[2] after a
-    // compound one.
-    const NameCautions::Options* at[3] = {&m_surnameSounds.at[0], &m_surnameSounds.at[1], &options};
-    at[s] = &options;
-    for (std::size_t begin = 0; begin < s; ++begin) {
-        std::size_t count = s - begin + 1;
-        int choices = 1;
-        for (std::size_t i = begin; i <= s; ++i)
-            choices *= at[i]->count;
-        for (int choice = 0; choice < choices; ++choice) {
-            std::uint16_t ids[3];
-            for (std::size_t i = begin, rest = static_cast<std::size_t>(choice); i <= s; ++i) {
-                ids[i - begin] = at[i]->ids[rest % static_cast<std::size_t>(at[i]->count)];
-                rest /= static_cast<std::size_t>(at[i]->count);
-            }
-            if (c.m_homophones.Find(RunKey(ids, count)) || c.m_begun.Find(RunKey(ids, count)))
-                return true;
-        }
-    }
-    // A plain word: the given name that begins with it, or the surname and it.
-    if (c.m_plainFirst.Find(WordKey(given1.character)))
-        return true;
-    return !m_surname2 && c.IsPlain(m_surname, given1);
+    FullName name;
+    name.surname[0] = &m_surname;
+    name.surname[1] = m_surname2;
+    name.given[0] = &given1;
+    name.given[1] = given2;
+    return name;
+}
+
+NameCautions::Sounds CautionFilter::SoundsOf(const DictionaryEntry& given1, const DictionaryEntry* given2) const
+{
+    NameCautions::Sounds sounds = m_surnameSounds;
+    std::size_t s = sounds.surnameLength;
+    sounds.at[s] = m_cautions.GivenOptions(given1);
+    sounds.length = s + 1;
+    if (given2)
+        sounds.at[sounds.length++] = m_cautions.GivenOptions(*given2);
+    return sounds;
 }
 
 bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const
@@ -330,19 +457,9 @@ bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* 
     if (&given1 >= entries.data() && &given1 < entries.data() + entries.size() &&
         !m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())])
         return true;
-    NameCautions::Sounds sounds = m_surnameSounds;
-    std::size_t s = sounds.surnameLength;
-    sounds.at[s] = m_cautions.GivenOptions(given1);
-    sounds.length = s + 1;
-    if (given2)
-        sounds.at[sounds.length++] = m_cautions.GivenOptions(*given2);
-    bool found = false;
-    m_cautions.ForEachHomophone(sounds, [&](std::string_view) { return found = true; });
-    if (found)
-        return false;
-    if (given2)
-        return !m_cautions.IsPlain(given1, *given2);
-    return m_surname2 || !m_cautions.IsPlain(m_surname, given1);
+    FullName name = Named(given1, given2);
+    NameCautions::Heard heard(m_cautions, name, SoundsOf(given1, given2));
+    return !NameCautions::Rows::AnyRow([&](const NameCautions::Rows::Row& row) { return row.hides && row.has(heard); });
 }
 
 } // namespace vuvu

@@ -51,6 +51,10 @@ public:
 
 private:
     friend class CautionFilter;
+    // The cautions, a row each, in the order of their texts (NameCautions.cpp).
+    struct Rows;
+    // A name as the rows see it: its characters, and its sounds read when a row first asks.
+    class Heard;
     static constexpr int kMaxOptions = 2; // readings tried per character
     struct Options {
         std::uint16_t ids[kMaxOptions] = {};
@@ -104,7 +108,9 @@ private:
     // Per entry of the index as the first given character: whether a name that begins with it
     // may be cautioned at all. Most may not, and are kept at once.
     std::vector<std::uint8_t> m_mayOffend;
-    bool MayOffend(const DictionaryEntry& given1) const;
+    // The name of the surname and `given1`, with its sounds.
+    FullName Named(const DictionaryEntry& given1, const DictionaryEntry* given2) const;
+    NameCautions::Sounds SoundsOf(const DictionaryEntry& given1, const DictionaryEntry* given2) const;
 };
 
 } // namespace vuvu

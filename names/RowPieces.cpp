@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Hash.h"
+
 namespace vuvu {
 
 namespace {
@@ -211,7 +213,7 @@ void RowPieces::MakePlan(const FullName& name)
 
 std::size_t RowPieces::HashOf(const DictionaryEntry* entry)
 {
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(entry) >> 3) * 0x9E3779B97F4A7C15ull >> 40);
+    return static_cast<std::size_t>(SpreadKey(reinterpret_cast<std::uintptr_t>(entry) >> 3) >> 40);
 }
 
 std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
