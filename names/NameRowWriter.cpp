@@ -20,62 +20,6 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
-struct ColumnName {
-    const char* tsvName; // GBK
-    const char* jsonKey;
-};
-
-// The first seven are fixed: the name, its stroke counts, the five grids.
-const ColumnName kColumnNames[] = {
-    {"姓名", "name"},
-    {"笔画", "strokes"},
-    {"天格", "heaven"},
-    {"人格", "person"},
-    {"地格", "earth"},
-    {"总格", "total"},
-    {"外格", "outer"},
-    {"天格吉凶", "heaven_luck"},
-    {"人格吉凶", "person_luck"},
-    {"地格吉凶", "earth_luck"},
-    {"总格吉凶", "total_luck"},
-    {"外格吉凶", "outer_luck"},
-    {"天格运", "heaven_tags"},
-    {"人格运", "person_tags"},
-    {"地格运", "earth_tags"},
-    {"总格运", "total_tags"},
-    {"外格运", "outer_tags"},
-    {"劫数", "calamity"},
-    {"五行", "elements"},
-    {"拼音", "pinyin"},
-    {"常用字", "common"},
-    {"常用字序", "common_rank"},
-    {"大吉数", "very_lucky"},
-    {"合格", "passes"},
-    {"带调拼音", "pinyin_tones"},
-    {"平仄", "tone_pattern"},
-    {"音律", "sound_marks"},
-    {"三才", "sancai"},
-    {"三才生克", "sancai_relations"},
-    {"不宜字", "unnamed_chars"},
-    {"性别倾向", "gender"},
-    {"各字性别", "char_genders"},
-    {"寓意", "meanings"},
-    {"提醒", "cautions"},
-};
-constexpr std::size_t kColumnCount = sizeof kColumnNames / sizeof kColumnNames[0];
-
-// After those, in the rows of names drawn from the classics.
-const ColumnName kSourceColumns[] = {
-    {"出处", "source_line"},   {"出处作品", "source_work"}, {"篇名", "source_title"},
-    {"作者", "source_author"}, {"出处数", "source_count"},
-};
-constexpr std::size_t kSourceColumnCount = sizeof kSourceColumns / sizeof kSourceColumns[0];
-
-const ColumnName& ColumnAt(std::size_t column)
-{
-    return column < kColumnCount ? kColumnNames[column] : kSourceColumns[column - kColumnCount];
-}
-
 // The grid of columns 2 to 16: the numbers, the luck classes, the tags, five each.
 Grid GridOfColumn(std::size_t column) { return kGrids[(column - 2) % 5]; }
 
@@ -129,93 +73,115 @@ void SancaiRelations(RowSink& sink, const NameJudgement& j, std::size_t)
 using Kind = RowColumns::Kind;
 using Facts = CharacterFacts;
 using Judged = NameJudgement;
+using Column = RowColumns::Column;
 
-RowColumns::Column Grids(void (*grids)(RowSink&, const NameJudgement&, std::size_t))
+void Strokes(RowSink& sink, const Facts& c) { sink.Number(c.entry->strokes); }
+void Calamity(RowSink& sink, const Judged& j, std::size_t) { sink.Text(j.calamity); }
+void Element(RowSink& sink, const Facts& c) { sink.Text(c.entry->element); }
+void Pinyin(RowSink& sink, const Facts& c) { sink.Text(c.entry->pinyin); }
+void Common(RowSink& sink, const Facts& c) { sink.Bool(c.entry->commonRank > 0); }
+void CommonRank(RowSink& sink, const Facts& c)
 {
-    return {Kind::Grids, grids, nullptr, nullptr};
+    if (c.entry->commonRank > 0)
+        sink.Number(c.entry->commonRank);
+    else
+        sink.Absent();
 }
-RowColumns::Column Each(void (*each)(RowSink&, const CharacterFacts&))
+void VeryLucky(RowSink& sink, const Judged& j, std::size_t) { sink.Number(j.veryLuckyGrids); }
+void Passes(RowSink& sink, const Judged& j, std::size_t) { sink.Bool(j.passes); }
+void Reading(RowSink& sink, const Facts& c) { sink.Text(c.reading); }
+std::string_view TonePiece(const Facts& c) { return ToneClass(c.syllable.tone); }
+void SancaiElements(RowSink& sink, const Judged& j, std::size_t) { sink.Text(SancaiText(SancaiOf(j.grids))); }
+void Shown(RowSink& sink, const Facts& c) { sink.Text(c.shown); }
+bool Unfit(const Facts& c) { return c.entry->Unfit(); }
+void Gender(RowSink& sink, const Facts& c) { sink.Text(NameGenderText(c.entry->gender)); }
+void Meaning(RowSink& sink, const Facts& c)
 {
-    return {Kind::PerCharacter, nullptr, each, nullptr};
+    if (c.entry->meaning.empty())
+        sink.Absent();
+    else
+        sink.Text(c.entry->meaning);
 }
-RowColumns::Column Joined(std::string_view (*piece)(const CharacterFacts&))
+void Cautions(RowSink& sink, const FullName& name)
 {
-    return {Kind::Joined, nullptr, nullptr, piece};
+    std::vector<std::string> cautions;
+    NameCautions::BuiltIn().Collect(name, cautions);
+    sink.BeginList();
+    for (std::size_t i = 0; i < cautions.size(); ++i) {
+        sink.Item(i, ',');
+        sink.Text(cautions[i]);
+    }
+    sink.EndList();
 }
+bool NoCautions(const FullName& name) { return !NameCautions::BuiltIn().Any(name); }
 
-// The name's own characters, joined.
-RowColumns::Column NameJoined(std::string_view (*piece)(const CharacterFacts&))
-{
-    RowColumns::Column column = Joined(piece);
-    column.name = true;
-    return column;
-}
-
-// What each column holds, in the order of kColumnNames.
-const RowColumns::Column kColumns[] = {
-    NameJoined([](const Facts& c) { return c.shown; }),
-    Each([](RowSink& sink, const Facts& c) { sink.Number(c.entry->strokes); }),
-    Grids(GridNumber),
-    Grids(GridNumber),
-    Grids(GridNumber),
-    Grids(GridNumber),
-    Grids(GridNumber),
-    Grids(GridLuck),
-    Grids(GridLuck),
-    Grids(GridLuck),
-    Grids(GridLuck),
-    Grids(GridLuck),
-    Grids(GridTags),
-    Grids(GridTags),
-    Grids(GridTags),
-    Grids(GridTags),
-    Grids(GridTags),
-    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Text(j.calamity); }),
-    Each([](RowSink& sink, const Facts& c) { sink.Text(c.entry->element); }),
-    Each([](RowSink& sink, const Facts& c) { sink.Text(c.entry->pinyin); }),
-    Each([](RowSink& sink, const Facts& c) { sink.Bool(c.entry->commonRank > 0); }),
-    Each([](RowSink& sink, const Facts& c) {
-        if (c.entry->commonRank > 0)
-            sink.Number(c.entry->commonRank);
-        else
-            sink.Absent();
-    }),
-    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Number(j.veryLuckyGrids); }),
-    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Bool(j.passes); }),
-    Each([](RowSink& sink, const Facts& c) { sink.Text(c.reading); }),
-    Joined([](const Facts& c) { return std::string_view(ToneClass(c.syllable.tone)); }),
-    {Kind::Sound, nullptr, nullptr, nullptr},
-    Grids([](RowSink& sink, const Judged& j, std::size_t) { sink.Text(SancaiText(SancaiOf(j.grids))); }),
-    Grids(SancaiRelations),
+// The row's columns in order, each with its TSV name, JSON key, kind and renderer: the name, its
+// stroke counts, the five grids' numbers, luck classes and tags (columns 2 to 16, as GridOfColumn
+// reads them), and the rest; last the sourced rows' own, which NameRowWriter writes itself.
+// clang-format off
+// A column a line, so that the table reads as one.
+constexpr Column kColumns[] = {
+    {.tsvName = "姓名", .jsonKey = "name", .kind = Kind::Joined, .piece = [](const Facts& c) { return c.shown; }, .name = true},
+    {.tsvName = "笔画", .jsonKey = "strokes", .kind = Kind::PerCharacter, .each = Strokes},
+    {.tsvName = "天格", .jsonKey = "heaven", .kind = Kind::Grids, .grids = GridNumber},
+    {.tsvName = "人格", .jsonKey = "person", .kind = Kind::Grids, .grids = GridNumber},
+    {.tsvName = "地格", .jsonKey = "earth", .kind = Kind::Grids, .grids = GridNumber},
+    {.tsvName = "总格", .jsonKey = "total", .kind = Kind::Grids, .grids = GridNumber},
+    {.tsvName = "外格", .jsonKey = "outer", .kind = Kind::Grids, .grids = GridNumber},
+    {.tsvName = "天格吉凶", .jsonKey = "heaven_luck", .kind = Kind::Grids, .grids = GridLuck},
+    {.tsvName = "人格吉凶", .jsonKey = "person_luck", .kind = Kind::Grids, .grids = GridLuck},
+    {.tsvName = "地格吉凶", .jsonKey = "earth_luck", .kind = Kind::Grids, .grids = GridLuck},
+    {.tsvName = "总格吉凶", .jsonKey = "total_luck", .kind = Kind::Grids, .grids = GridLuck},
+    {.tsvName = "外格吉凶", .jsonKey = "outer_luck", .kind = Kind::Grids, .grids = GridLuck},
+    {.tsvName = "天格运", .jsonKey = "heaven_tags", .kind = Kind::Grids, .grids = GridTags},
+    {.tsvName = "人格运", .jsonKey = "person_tags", .kind = Kind::Grids, .grids = GridTags},
+    {.tsvName = "地格运", .jsonKey = "earth_tags", .kind = Kind::Grids, .grids = GridTags},
+    {.tsvName = "总格运", .jsonKey = "total_tags", .kind = Kind::Grids, .grids = GridTags},
+    {.tsvName = "外格运", .jsonKey = "outer_tags", .kind = Kind::Grids, .grids = GridTags},
+    {.tsvName = "劫数", .jsonKey = "calamity", .kind = Kind::Grids, .grids = Calamity},
+    {.tsvName = "五行", .jsonKey = "elements", .kind = Kind::PerCharacter, .each = Element},
+    {.tsvName = "拼音", .jsonKey = "pinyin", .kind = Kind::PerCharacter, .each = Pinyin},
+    {.tsvName = "常用字", .jsonKey = "common", .kind = Kind::PerCharacter, .each = Common},
+    {.tsvName = "常用字序", .jsonKey = "common_rank", .kind = Kind::PerCharacter, .each = CommonRank},
+    {.tsvName = "大吉数", .jsonKey = "very_lucky", .kind = Kind::Grids, .grids = VeryLucky},
+    {.tsvName = "合格", .jsonKey = "passes", .kind = Kind::Grids, .grids = Passes},
+    {.tsvName = "带调拼音", .jsonKey = "pinyin_tones", .kind = Kind::PerCharacter, .each = Reading},
+    {.tsvName = "平仄", .jsonKey = "tone_pattern", .kind = Kind::Joined, .piece = TonePiece},
+    {.tsvName = "音律", .jsonKey = "sound_marks", .kind = Kind::Sound},
+    {.tsvName = "三才", .jsonKey = "sancai", .kind = Kind::Grids, .grids = SancaiElements},
+    {.tsvName = "三才生克", .jsonKey = "sancai_relations", .kind = Kind::Grids, .grids = SancaiRelations},
     // The given characters that no one names a child with, each once, in name order; the
     // surname is the family's, not chosen.
-    {Kind::Listed, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(c.shown); }, nullptr,
-     [](const Facts& c) { return c.entry->Unfit(); }, nullptr, nullptr, true},
-    {Kind::Lean, nullptr, nullptr, nullptr},
-    {Kind::Given, nullptr, [](RowSink& sink, const Facts& c) { sink.Text(NameGenderText(c.entry->gender)); }, nullptr},
-    {Kind::Given, nullptr,
-     [](RowSink& sink, const Facts& c) {
-         if (c.entry->meaning.empty())
-             sink.Absent();
-         else
-             sink.Text(c.entry->meaning);
-     },
-     nullptr},
-    {Kind::Whole, nullptr, nullptr, nullptr, nullptr,
-     [](RowSink& sink, const FullName& name) {
-         std::vector<std::string> cautions;
-         NameCautions::BuiltIn().Collect(name, cautions);
-         sink.BeginList();
-         for (std::size_t i = 0; i < cautions.size(); ++i) {
-             sink.Item(i, ',');
-             sink.Text(cautions[i]);
-         }
-         sink.EndList();
-     },
-     [](const FullName& name) { return !NameCautions::BuiltIn().Any(name); }},
+    {.tsvName = "不宜字", .jsonKey = "unnamed_chars", .kind = Kind::Listed, .each = Shown, .listed = Unfit, .name = true},
+    {.tsvName = "性别倾向", .jsonKey = "gender", .kind = Kind::Lean},
+    {.tsvName = "各字性别", .jsonKey = "char_genders", .kind = Kind::Given, .each = Gender},
+    {.tsvName = "寓意", .jsonKey = "meanings", .kind = Kind::Given, .each = Meaning},
+    {.tsvName = "提醒", .jsonKey = "cautions", .kind = Kind::Whole, .whole = Cautions, .empty = NoCautions},
+    // The rows of names drawn from the classics: the line, its work, title and author, and how
+    // many lines give the name.
+    {.tsvName = "出处", .jsonKey = "source_line", .kind = Kind::Source},
+    {.tsvName = "出处作品", .jsonKey = "source_work", .kind = Kind::Source},
+    {.tsvName = "篇名", .jsonKey = "source_title", .kind = Kind::Source},
+    {.tsvName = "作者", .jsonKey = "source_author", .kind = Kind::Source},
+    {.tsvName = "出处数", .jsonKey = "source_count", .kind = Kind::Source},
 };
-static_assert(sizeof kColumns / sizeof kColumns[0] == kColumnCount, "a name and a value for every column");
+// clang-format on
+constexpr std::size_t kAllColumns = sizeof kColumns / sizeof kColumns[0];
+constexpr std::size_t kSourceColumnCount = 5;
+constexpr std::size_t kColumnCount = kAllColumns - kSourceColumnCount; // every row's
+
+constexpr bool SourceColumnsLast()
+{
+    for (std::size_t c = 0; c < kAllColumns; ++c)
+        if ((kColumns[c].kind == Kind::Source) != (c >= kColumnCount))
+            return false;
+    return true;
+}
+static_assert(SourceColumnsLast(), "the sourced rows' own columns stand last");
+
 const RowColumns kRowColumns = {kColumns, kColumnCount};
+
+const Column& ColumnAt(std::size_t column) { return kColumns[column]; }
 
 void AppendNumber(std::string& out, int n)
 {

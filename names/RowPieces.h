@@ -61,12 +61,15 @@ struct RowColumns {
         Lean,         // the gender the given characters lean to together (NameLean)
         Whole,        // a list that depends on the whole name: whole(sink, name), rendered for each row
                       // unless empty(name) says it is empty
+        Source,       // a field of the rows drawn from the classics, which their writer renders
     };
     struct Column {
+        const char* tsvName; // GBK: its name in the TSV header line
+        const char* jsonKey; // its key in a row's JSON object
         Kind kind;
-        void (*grids)(RowSink& sink, const NameJudgement& judgement, std::size_t column);
-        void (*each)(RowSink& sink, const CharacterFacts& facts);
-        std::string_view (*piece)(const CharacterFacts& facts);
+        void (*grids)(RowSink& sink, const NameJudgement& judgement, std::size_t column) = nullptr;
+        void (*each)(RowSink& sink, const CharacterFacts& facts) = nullptr;
+        std::string_view (*piece)(const CharacterFacts& facts) = nullptr;
         bool (*listed)(const CharacterFacts& facts) = nullptr;
         void (*whole)(RowSink& sink, const FullName& name) = nullptr;
         bool (*empty)(const FullName& name) = nullptr;
