@@ -90,51 +90,39 @@ std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& ind
     std::optional<FullName> name = WholeName(nameUtf8, *counted);
     if (!name)
         return "{}";
-    std::string row = JudgedRow(*name, counted.get());
-    row = row.substr(row.find('{'), row.rfind('}') - row.find('{') + 1);
+    std::ostringstream unused;
+    std::string row = NameRowWriter(unused, RowFormat::Json, false, false, counted.get()).Object(*name);
     const bool doubleName = name->DoubleName();
     const int given2 = doubleName ? name->given[1]->strokes : 0;
     GridDrawing drawing = name->Compound()
                               ? DrawCompoundGrids(name->surname[0]->strokes, name->surname[1]->strokes,
                                                   name->given[0]->strokes, given2, doubleName)
                               : DrawGrids(name->surname[0]->strokes, name->given[0]->strokes, given2, doubleName);
-    const std::string report =
-        FormHolds(*name) ? JsonString(GbkToUtf8(counted->Written(AnalysisReport(*name)))) : "null";
-    return "{\"row\": " + row + ", \"drawing\": " + GridDrawingJson(drawing) + ", \"report\": " + report +
-           ", \"compound\": " + (name->Compound() ? "true" : "false") + "}";
+    JsonBuilder details = JsonBuilder::Object();
+    details.Key("row").Json(row).Key("drawing").Json(GridDrawingJson(drawing)).Key("report");
+    if (FormHolds(*name))
+        details.Text(GbkToUtf8(counted->Written(AnalysisReport(*name))));
+    else
+        details.Null();
+    return details.Key("compound").Bool(name->Compound()).Done();
 }
 
 std::string NameRowsJson(std::string_view namesUtf8, const CharacterIndex& index)
 {
-    // One writer for every row: it writes each surname's pieces once. Its JSON has one row a
-    // line between "[" and "]".
-    std::vector<bool> whole;
-    std::ostringstream out;
-    NameRowWriter writer(out, RowFormat::Json, false);
+    // One writer for every row: it renders each surname's pieces once.
+    std::ostringstream unused;
+    NameRowWriter writer(unused, RowFormat::Json, false);
+    JsonBuilder rows = JsonBuilder::Array();
     for (std::size_t at = 0; at <= namesUtf8.size();) {
         std::size_t end = std::min(namesUtf8.find('\n', at), namesUtf8.size());
         std::optional<FullName> name = WholeName(namesUtf8.substr(at, end - at), index);
-        whole.push_back(name.has_value());
         if (name)
-            writer.Write(*name);
+            rows.Json(writer.Object(*name));
+        else
+            rows.Null();
         at = end + 1;
     }
-    writer.Finish();
-    const std::string text = out.str();
-    std::string rows = "[";
-    std::size_t line = text.find('{');
-    for (bool isName : whole) {
-        std::string row = "null";
-        if (isName) {
-            std::size_t end = text.find('\n', line);
-            row = text.substr(line, end - line);
-            if (!row.empty() && row.back() == ',')
-                row.pop_back();
-            line = end + 1;
-        }
-        rows += (rows.size() > 1 ? ", " : "") + row;
-    }
-    return rows + "]";
+    return rows.Done();
 }
 
 } // namespace vuvu

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "JsonText.h"
 #include "NameRowWriter.h"
 #include "NoNameReason.h"
 
@@ -67,19 +68,18 @@ std::string NameList::Rows(std::size_t start, std::size_t count) const
 
 std::string NameList::SourceMarks(std::size_t start, std::size_t count) const
 {
-    std::string json = "[";
+    JsonBuilder marks = JsonBuilder::Array();
     for (std::size_t i = start, end = End(start, count); i < end; ++i) {
-        json += i > start ? ", [" : "[";
+        JsonBuilder places = JsonBuilder::Array();
         if (m_sourced) {
             const SourcedName& name = m_sourcedNames[i];
-            std::vector<std::size_t> places =
-                SourcePlaces((*m_query.Sources())[name.line].line, *name.name.given1, name.name.given2);
-            for (std::size_t p = 0; p < places.size(); ++p)
-                json += (p ? ", " : "") + std::to_string(places[p]);
+            for (std::size_t place :
+                 SourcePlaces((*m_query.Sources())[name.line].line, *name.name.given1, name.name.given2))
+                places.Number(static_cast<long long>(place));
         }
-        json += "]";
+        marks.Json(places.Done());
     }
-    return json + "]";
+    return marks.Done();
 }
 
 } // namespace vuvu

@@ -352,6 +352,16 @@ void NameRowWriter::WriteOne(const FullName& name, const PoemLine* source, std::
     m_first = false;
 }
 
+std::string NameRowWriter::Object(const FullName& name)
+{
+    m_rowPieces.clear();
+    std::string object;
+    object.reserve(m_pieces.Collect(name, m_rowPieces) + 1);
+    for (std::string_view piece : m_rowPieces)
+        object += piece;
+    return object + "}";
+}
+
 bool NameRowWriter::Finish()
 {
     if (m_format == RowFormat::Json)

@@ -33,6 +33,9 @@ public:
     void Write(const FullName& name);
     // A row of a sourced writer: `line` is the first line that gives the name.
     void Write(const FullName& name, const PoemLine& line, std::size_t lineCount);
+    // The row of `name` alone, as one JSON object in the writer's encoding, not written to the
+    // output (a JSON writer's, not a sourced one's).
+    std::string Object(const FullName& name);
     // Closes the JSON array and writes what is left; nothing may be written after it.
     // False when the output could not take every row.
     bool Finish();

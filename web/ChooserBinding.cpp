@@ -104,11 +104,22 @@ EMSCRIPTEN_KEEPALIVE int vuvu_choose(int flags)
     choice.limit = 0;
     if (std::optional<vuvu::ChoiceError> error =
             Names().Choose(choice, [](std::size_t found) { vuvu_report_found(static_cast<double>(found)); }))
-        return Answer("{\"field\": " + vuvu::JsonString(error->field) +
-                      ", \"message\": " + vuvu::JsonString(error->words.empty() ? error->message : error->words) + "}");
-    return Answer("{\"count\": " + std::to_string(Names().Count()) + ", \"note\": " + vuvu::JsonString(Names().Note()) +
-                  ", \"change\": " + vuvu::JsonString(Names().Change()) +
-                  ", \"sourced\": " + (choice.from.empty() ? "false" : "true") + "}");
+        return Answer(vuvu::JsonBuilder::Object()
+                          .Key("field")
+                          .Text(error->field)
+                          .Key("message")
+                          .Text(error->words.empty() ? error->message : error->words)
+                          .Done());
+    return Answer(vuvu::JsonBuilder::Object()
+                      .Key("count")
+                      .Number(static_cast<long long>(Names().Count()))
+                      .Key("note")
+                      .Text(Names().Note())
+                      .Key("change")
+                      .Text(Names().Change())
+                      .Key("sourced")
+                      .Bool(!choice.from.empty())
+                      .Done());
 }
 
 // Rows [start, start + count) of the last search, as names --format json prints them.
@@ -142,8 +153,12 @@ EMSCRIPTEN_KEEPALIVE int vuvu_describe(int flags)
     std::string described = vuvu::DescribedCharacter(g_choice[kSurname], *counted, &form);
     if (described.empty())
         return Answer("null");
-    return Answer("{\"text\": " + vuvu::JsonString(GbkToUtf8(counted->Written(*Utf8ToGbk(described)))) +
-                  ", \"form\": " + (form ? "true" : "false") + "}");
+    return Answer(vuvu::JsonBuilder::Object()
+                      .Key("text")
+                      .Text(GbkToUtf8(counted->Written(*Utf8ToGbk(described))))
+                      .Key("form")
+                      .Bool(form)
+                      .Done());
 }
 
 // A GBK text as rows in traditional characters write it (CountedCharacters::Written): the slot's
@@ -179,10 +194,10 @@ EMSCRIPTEN_KEEPALIVE int vuvu_unnamed_characters()
 // The works that names can be drawn from, a JSON array of their names.
 EMSCRIPTEN_KEEPALIVE int vuvu_source_works()
 {
-    std::string works = "[";
+    vuvu::JsonBuilder works = vuvu::JsonBuilder::Array();
     for (std::string_view work : vuvu::SourceWorks())
-        works += (works.size() > 1 ? ", " : "") + vuvu::JsonString(GbkToUtf8(std::string(work)));
-    return Answer(works + "]");
+        works.Text(GbkToUtf8(std::string(work)));
+    return Answer(works.Done());
 }
 
 // The birth chart of the date, time and longitude texts, as bazi's JSON, or {"field", "message"}.
