@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <new>
 #include <utility>
 
 #include "Hash.h"
@@ -161,11 +162,8 @@ NameCautions::Sounds NameCautions::SoundsOf(const FullName& name) const
     return sounds;
 }
 
-NameCautions::Options NameCautions::GivenOptions(const DictionaryEntry& entry) const
+NameCautions::Options NameCautions::OtherGivenOptions(const DictionaryEntry& entry) const
 {
-    const std::vector<DictionaryEntry>& entries = m_index.Entries();
-    if (&entry >= entries.data() && &entry < entries.data() + entries.size())
-        return m_given[static_cast<std::size_t>(&entry - entries.data())];
     // A character of another index, as a test's own dictionary gives.
     return OptionsOf(NameReadings(entry));
 }
@@ -239,29 +237,33 @@ template <typename Found> void NameCautions::ForEachHomophone(const Sounds& soun
         }
 }
 
-// A name as the rows see it; the sounds are read once, when first asked for.
+// A name as the rows see it; the sounds are read once, when first asked for. Made for every name
+// a search lists, so its room for them is left as it is until then.
 class NameCautions::Heard {
 public:
-    Heard(const NameCautions& cautions, const FullName& name) : cautions(cautions), name(name) {}
-    Heard(const NameCautions& cautions, const FullName& name, const Sounds& sounds)
-        : cautions(cautions), name(name), m_sounds(sounds), m_read(true)
+    Heard(const NameCautions& cautions, const FullName& name, const Sounds* sounds = nullptr)
+        : cautions(cautions), name(name), m_sounds(sounds)
     {
     }
     const Sounds& Syllables() const
     {
-        if (!m_read) {
-            m_sounds = cautions.SoundsOf(name);
-            m_read = true;
-        }
-        return m_sounds;
+        if (!m_sounds)
+            m_sounds = new (&m_room.read) Sounds(cautions.SoundsOf(name));
+        return *m_sounds;
     }
 
     const NameCautions& cautions;
     const FullName& name;
 
 private:
-    mutable Sounds m_sounds;
-    mutable bool m_read = false;
+    struct Room {
+        Room() {}
+        union {
+            Sounds read;
+        };
+    };
+    mutable const Sounds* m_sounds;
+    mutable Room m_room;
 };
 
 struct NameCautions::Rows {
@@ -423,7 +425,8 @@ CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry
     using Row = NameCautions::Rows::Row;
     for (const DictionaryEntry& entry : cautions.m_index.Entries()) {
         FullName begun = Named(entry, nullptr);
-        NameCautions::Heard heard(m_cautions, begun, SoundsOf(entry, nullptr));
+        NameCautions::Sounds sounds = SoundsOf(entry, nullptr);
+        NameCautions::Heard heard(m_cautions, begun, &sounds);
         bool may = NameCautions::Rows::AnyRow(
             [&](const Row& row) { return row.hides && (!row.mayHave || row.mayHave(heard)); });
         m_mayOffend.push_back(may ? 1 : 0);
@@ -458,7 +461,8 @@ bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* 
         !m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())])
         return true;
     FullName name = Named(given1, given2);
-    NameCautions::Heard heard(m_cautions, name, SoundsOf(given1, given2));
+    NameCautions::Sounds sounds = SoundsOf(given1, given2);
+    NameCautions::Heard heard(m_cautions, name, &sounds);
     return !NameCautions::Rows::AnyRow([&](const NameCautions::Rows::Row& row) { return row.hides && row.has(heard); });
 }
 

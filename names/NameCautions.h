@@ -70,7 +70,15 @@ private:
     std::uint16_t SyllableId(std::string_view reading);
     std::uint16_t KnownSyllable(std::string_view reading) const;
     Options OptionsOf(std::string_view readings) const; // one or two joined by /
-    Options GivenOptions(const DictionaryEntry& entry) const;
+    // Asked for every name of a search: inline.
+    Options GivenOptions(const DictionaryEntry& entry) const
+    {
+        const std::vector<DictionaryEntry>& entries = m_index.Entries();
+        if (&entry >= entries.data() && &entry < entries.data() + entries.size())
+            return m_given[static_cast<std::size_t>(&entry - entries.data())];
+        return OtherGivenOptions(entry);
+    }
+    Options OtherGivenOptions(const DictionaryEntry& entry) const;
     // Calls found(word) for each homophone the sounds hold, as often as they do; stops when
     // found returns true.
     template <typename Found> void ForEachHomophone(const Sounds& sounds, Found found) const;
