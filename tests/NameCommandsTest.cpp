@@ -399,6 +399,38 @@ TEST(NamesCommand, BadOptionsExitWithTwoAndOneLine)
     }
 }
 
+// What each option cannot take is said in its own words; an unknown one lists every option.
+TEST(NamesCommand, ABadOptionSaysWhatItTakes)
+{
+    NameFixture f;
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"孙", "--bogus"},
+         "unknown option '--bogus' (--single, --first, --second, --chars, --element, --birth, --boy, --girl, "
+         "--exclude, --from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --strokes, "
+         "--traditional, --format, --gbk)"},
+        {{"孙", "--girl=yes"}, "--girl takes no value"},
+        {{"孙", "--end-level=1"}, "--end-level takes no value"},
+        {{"孙", "--limit"}, "--limit needs a value"},
+        {{"孙", "--limit", "x"}, "--limit takes a whole number of names (0 for all)"},
+        {{"孙", "--limit=-1"}, "--limit takes a whole number of names (0 for all)"},
+        {{"孙", "--chars", "some"}, "--chars takes common or all"},
+        {{"孙", "--strokes", "odd"}, "--strokes takes traditional or written"},
+        {{"孙", "--format", "csv"}, "--format takes tsv or json"},
+        {{"孙", "--from="}, "--from needs works"},
+        {{"孙", "--end-level", "--end-oblique"}, "--end-level and --end-oblique exclude each other"},
+        {{"孙", "--end-oblique", "--end-level"}, "--end-level and --end-oblique exclude each other"},
+    };
+    for (const Case& c : cases) {
+        Outcome found = Names(f, c.args);
+        EXPECT_EQ(found.status, 2) << c.message;
+        EXPECT_EQ(found.err, "naming-cli: names: " + std::string(c.message) + "\n");
+    }
+}
+
 // A surname whose 天格 carries 女性寡运 leaves no name for a girl, and says so.
 TEST(NamesCommand, SaysWhyNoNameIsForAGirl)
 {
