@@ -24,6 +24,8 @@ std::optional<StrokeCounting> StrokeCountingNamed(std::string_view name);
 struct CharacterWay {
     StrokeCounting counting = StrokeCounting::Traditional;
     bool traditional = false; // rows written in traditional characters
+
+    friend bool operator==(const CharacterWay&, const CharacterWay&) = default;
 };
 
 class CountedCharacters {

@@ -34,6 +34,8 @@ struct NameChoice {
     bool sancai = false;
     std::string from; // works to draw the names from, UTF-8, commas and blanks between; empty: none
     CharacterWay way; // how characters are counted, and whether rows are written in traditional ones
+
+    friend bool operator==(const NameChoice&, const NameChoice&) = default;
 };
 
 // Why a choice cannot be searched. `field` names what the message is about, as names' options

@@ -87,9 +87,7 @@ bool Taken(const NameChoice& c, const TakenBack& t)
 {
     NameChoice back = c;
     t.undo(back);
-    return back.elements != c.elements || back.excluded != c.excluded || back.variedTones != c.variedTones ||
-           back.endTone != c.endTone || back.sancai != c.sancai || back.from != c.from || back.girl != c.girl ||
-           back.boy != c.boy || back.commonOnly != c.commonOnly;
+    return back != c;
 }
 
 } // namespace
