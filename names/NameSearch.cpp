@@ -189,17 +189,17 @@ void SortKeys(std::vector<std::uint64_t>& keys, int bits)
     }
 }
 
-// Two chosen characters. Each has a place in name order, a use group (0 for the best; the
-// same for the same character key of NameOrder) and a rank (its place by common-list rank and GBK order alone).
+// Two chosen characters. Each has a place in name order, a use group (0 for the best; the same
+// for the same character key of NameOrder) and a rank (its place by NameOrder's rank alone).
 // Within a level names are ordered by (the larger use group, the smaller, the larger rank, the
-// first rank, the second rank). The key packs the two groups into one number that keeps their
-// order, and the three ranks into (the larger, whether the first is the larger, the smaller):
-// with the larger fixed, a smaller first rank comes before the larger one, and the other rank
-// then orders the rest. The names of a level whose places are all below B, where B ends a use
-// group, are the products of the first B chosen characters of each passing pair of counts, and
-// every other name of the level has a less used character: a limit needs only the smallest such
-// B that yields enough of them. A stroke group is the characters of one stroke count or, when a
-// tone filter is on, of one stroke count and one tone.
+// first rank, the second rank), as NameOrder's key orders them. The key packs the two groups into
+// one number that keeps their order, and the three ranks into (the larger, whether the first is
+// the larger, the smaller): with the larger fixed, a smaller first rank comes before the larger
+// one, and the other rank then orders the rest. The names of a level whose places are all below
+// B, where B ends a use group, are the products of the first B chosen characters of each passing
+// pair of counts, and every other name of the level has a less used character: a limit needs
+// only the smallest such B that yields enough of them. A stroke group is the characters of one
+// stroke count or, when a tone filter is on, of one stroke count and one tone.
 class PairSearch {
 public:
     PairSearch(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
