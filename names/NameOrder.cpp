@@ -25,7 +25,7 @@ constexpr OrderPart kCharacterParts[] = {
         .id = "standing",
         .bound = kStandings,
         .value = [](const NameQuery&, const DictionaryEntry& e) { return static_cast<std::uint32_t>(e.standing); },
-        .reason = "今人取名常用之字在前，古雅次之，少用又次之",
+        .reason = "今人取名常用之字在前，古雅次之，少用又次之，字表未收者在后",
     },
     {
         .id = "lean",
