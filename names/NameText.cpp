@@ -27,8 +27,9 @@ GivenCharacters SplitOneByOne(std::string_view utf8)
             text.error = "not UTF-8";
             return text;
         }
-        // The converter writes "?" for a character that GBK has not got.
-        if (*gbk == "?" && character != "?") {
+        // The converter writes "?" for a character that GBK has not got, and nothing for some
+        // (the tag characters).
+        if ((*gbk == "?" && character != "?") || gbk->empty()) {
             text.error = Quoted(character) + " cannot be written in GBK";
             text.stopped = std::string(character);
             return text;

@@ -11,7 +11,7 @@ namespace {
 
 TEST(SplitCharacters, OneGbkCharacterForEachTypedCharacterOrTheReason)
 {
-    const std::string sun = GbkToUtf8("孙"), emoji = "\xF0\x9F\x98\x80";
+    const std::string sun = GbkToUtf8("孙"), emoji = "\xF0\x9F\x98\x80", tag = "\xF3\xA0\x80\xAF";
     struct Case {
         std::string utf8;
         std::vector<std::string> gbk;
@@ -22,6 +22,8 @@ TEST(SplitCharacters, OneGbkCharacterForEachTypedCharacterOrTheReason)
         {"", {}, ""},
         {"a?" + sun, {"a", "?", "孙"}, ""}, // a question mark of its own is no failed conversion
         {sun + emoji + "?", {}, "'" + emoji + "' cannot be written in GBK"},
+        // A tag character, which the converter writes as nothing at all.
+        {sun + tag, {}, "'" + tag + "' cannot be written in GBK"},
         {sun + "\xff", {}, "not UTF-8"},
         {sun + "\xE5\xAD", {}, "not UTF-8"}, // cut off
         {"\xC0\xAF", {}, "not UTF-8"},       // overlong
