@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "GbkSlot.h"
+#include "BuiltInTables.h"
 
 namespace vuvu {
 
@@ -35,8 +35,10 @@ std::string_view Bracketed(std::string_view token, std::size_t& at)
 
 CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, std::string_view nameUse,
                                std::string_view nameChars)
-    : m_slots(kGbkSlotCount, 0)
+    : m_ownSlots(kGbkSlotCount, 0)
 {
+    std::vector<DictionaryEntry>& entries = m_ownEntries;
+    std::vector<std::uint16_t>& slots = m_ownSlots;
     // Every token of one stroke group has the count that DescribeEntry reads from the header
     // after the group, so it is asked once per group, for the group's first token.
     int groupStrokes = -1;
@@ -54,7 +56,7 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
             std::string_view token = line.substr(t, blank - t);
             t = blank + 1;
             std::size_t slot = GbkSlotOf(token.substr(0, 2));
-            if (token.size() < 3 || token[2] != '(' || slot == kGbkSlotCount || m_slots[slot] != 0)
+            if (token.size() < 3 || token[2] != '(' || slot == kGbkSlotCount || slots[slot] != 0)
                 continue;
             if (groupStrokes < 0) {
                 char description[kDescriptionBufferSize];
@@ -65,60 +67,63 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
             std::size_t p = 2;
             std::string_view element = Bracketed(token, p);
             std::string_view pinyin = Bracketed(token, p);
-            m_entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0});
-            m_slots[slot] = static_cast<int>(m_entries.size());
+            entries.push_back({token.substr(0, 2), token, element, pinyin, groupStrokes, 0, 0});
+            slots[slot] = static_cast<std::uint16_t>(entries.size());
         }
         at = end + 1;
     }
     ForEachCommonChar(common, [&](std::string_view character, std::size_t position) {
         std::size_t slot = GbkSlotOf(character);
-        if (slot != kGbkSlotCount && m_slots[slot] != 0 && m_entries[m_slots[slot] - 1].commonRank == 0)
-            m_entries[m_slots[slot] - 1].commonRank = static_cast<int>(position) + 1;
+        if (slot != kGbkSlotCount && slots[slot] != 0 && entries[slots[slot] - 1].commonRank == 0)
+            entries[slots[slot] - 1].commonRank = static_cast<int>(position) + 1;
     });
     // A character named twice keeps its first line's use, as a repeated common character keeps
     // its first place.
-    std::vector<bool> used(m_entries.size(), false);
+    std::vector<bool> used(entries.size(), false);
     ForEachNameUse(nameUse, [&](std::string_view character, int use) {
         std::size_t slot = GbkSlotOf(character);
-        if (slot != kGbkSlotCount && m_slots[slot] != 0 && !used[m_slots[slot] - 1]) {
-            used[m_slots[slot] - 1] = true;
-            m_entries[m_slots[slot] - 1].nameUse = use;
+        if (slot != kGbkSlotCount && slots[slot] != 0 && !used[slots[slot] - 1]) {
+            used[slots[slot] - 1] = true;
+            entries[slots[slot] - 1].nameUse = use;
         }
     });
-    std::vector<bool> described(m_entries.size(), false);
+    std::vector<bool> described(entries.size(), false);
     ForEachNameChar(nameChars, [&](const NameCharLine& line) {
         std::size_t slot = GbkSlotOf(line.character);
-        if (slot == kGbkSlotCount || m_slots[slot] == 0 || described[m_slots[slot] - 1])
+        if (slot == kGbkSlotCount || slots[slot] == 0 || described[slots[slot] - 1])
             return;
-        described[m_slots[slot] - 1] = true;
-        DictionaryEntry& entry = m_entries[m_slots[slot] - 1];
+        described[slots[slot] - 1] = true;
+        DictionaryEntry& entry = entries[slots[slot] - 1];
         entry.gender = line.gender;
         entry.standing = line.standing;
         entry.nameReadings = line.readings;
         entry.meaning = line.meaning;
     });
+    m_entries = m_ownEntries;
+    m_slots = m_ownSlots;
 }
 
 CharacterIndex::CharacterIndex(std::vector<DictionaryEntry> entries)
-    : m_entries(std::move(entries)), m_slots(kGbkSlotCount, 0)
+    : m_ownEntries(std::move(entries)), m_ownSlots(kGbkSlotCount, 0)
 {
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
-        std::size_t slot = GbkSlotOf(m_entries[i].character);
-        if (slot != kGbkSlotCount && m_slots[slot] == 0)
-            m_slots[slot] = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < m_ownEntries.size(); ++i) {
+        std::size_t slot = GbkSlotOf(m_ownEntries[i].character);
+        if (slot != kGbkSlotCount && m_ownSlots[slot] == 0 && i + 1 <= UINT16_MAX)
+            m_ownSlots[slot] = static_cast<std::uint16_t>(i + 1);
     }
+    m_entries = m_ownEntries;
+    m_slots = m_ownSlots;
+}
+
+CharacterIndex::CharacterIndex(std::span<const DictionaryEntry> entries, std::span<const std::uint16_t> slots)
+    : m_entries(entries), m_slots(slots)
+{
 }
 
 const CharacterIndex& CharacterIndex::BuiltIn()
 {
-    static const CharacterIndex index;
+    static const CharacterIndex index({g_builtInEntries, g_nBuiltInEntries}, {g_builtInSlots, kGbkSlotCount});
     return index;
-}
-
-const DictionaryEntry* CharacterIndex::Find(std::string_view character) const
-{
-    std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount || m_slots[slot] == 0 ? nullptr : &m_entries[m_slots[slot] - 1];
 }
 
 } // namespace vuvu

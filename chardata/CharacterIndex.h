@@ -4,10 +4,13 @@
 // searches the texts in place on each keystroke; a batch that judges or lists many thousands of names reads them once
 // here.
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "CommonChars.h"
+#include "GbkSlot.h"
 #include "NameChars.h"
 #include "NameUse.h"
 #include "StrokeDict.h"
@@ -46,18 +49,31 @@ public:
     // Entries made otherwise (the dictionary's characters counted another way), in this order; a
     // character that stands twice is found at its first place.
     explicit CharacterIndex(std::vector<DictionaryEntry> entries);
+    // The entries and their slots held elsewhere, for as long as this (the built-in tables).
+    CharacterIndex(std::span<const DictionaryEntry> entries, std::span<const std::uint16_t> slots);
+    CharacterIndex(const CharacterIndex&) = delete;
+    CharacterIndex& operator=(const CharacterIndex&) = delete;
 
-    // The built-in dictionary and list, indexed once.
+    // The built-in dictionary and list: the tables written from them at build time.
     static const CharacterIndex& BuiltIn();
 
     // The entry that FindEntry would find for `character`, or nullptr.
-    const DictionaryEntry* Find(std::string_view character) const;
+    const DictionaryEntry* Find(std::string_view character) const
+    {
+        std::size_t slot = GbkSlotOf(character);
+        return slot == kGbkSlotCount || m_slots[slot] == 0 ? nullptr : &m_entries[m_slots[slot] - 1u];
+    }
     // In the order of the dictionary text.
-    const std::vector<DictionaryEntry>& Entries() const { return m_entries; }
+    std::span<const DictionaryEntry> Entries() const { return m_entries; }
 
 private:
-    std::vector<DictionaryEntry> m_entries;
-    std::vector<int> m_slots; // per GBK two-byte code: 1 + the entry's place in m_entries, or 0
+    // Fills m_slots from the own entries.
+    void IndexOwnEntries();
+
+    std::vector<DictionaryEntry> m_ownEntries;
+    std::vector<std::uint16_t> m_ownSlots;
+    std::span<const DictionaryEntry> m_entries;
+    std::span<const std::uint16_t> m_slots; // per GBK two-byte code: 1 + the entry's place in m_entries, or 0
 };
 
 } // namespace vuvu

@@ -1,6 +1,6 @@
 #include "ToneReadings.h"
 
-#include "GbkSlot.h"
+#include "BuiltInTables.h"
 #include "TextLines.h"
 #include "TraditionalChars.h"
 
@@ -16,18 +16,21 @@ ToneReadings::ToneReadings(std::string_view tones) : m_readings(kGbkSlotCount)
     });
 }
 
+ToneReadings::ToneReadings(std::span<const std::string_view> readings, std::span<const std::uint16_t> slots)
+    : m_builtIn(readings), m_slots(slots)
+{
+}
+
 const ToneReadings& ToneReadings::BuiltIn()
 {
     // Kept at one address, which a search holds (NameQuery::tones).
-    static ToneReadings readings;
-    static bool read = false;
+    static ToneReadings readings({g_builtInToneReadings, g_nBuiltInToneReadings}, {g_builtInToneSlots, kGbkSlotCount});
     static unsigned version = 0;
-    if (!read || version != TraditionalCharsTextVersion()) {
+    if (version != TraditionalCharsTextVersion()) {
         const TraditionalChars& traditional = TraditionalChars::BuiltIn();
         readings = ToneReadings();
         for (const DictionaryEntry& entry : traditional.Entries())
             readings.AddMissing(entry.character, traditional.Readings(entry.character));
-        read = true;
         version = TraditionalCharsTextVersion();
     }
     return readings;
@@ -38,12 +41,6 @@ void ToneReadings::AddMissing(std::string_view character, std::string_view readi
     std::size_t slot = GbkSlotOf(character);
     if (slot != kGbkSlotCount && m_readings[slot].empty())
         m_readings[slot] = readings;
-}
-
-std::string_view ToneReadings::Readings(std::string_view character) const
-{
-    std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount ? std::string_view() : m_readings[slot];
 }
 
 std::string_view ToneReadings::UsualReading(std::string_view character) const

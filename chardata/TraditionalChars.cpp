@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "BuiltInTables.h"
 #include "GbkSlot.h"
 #include "TextLines.h"
 
@@ -75,11 +76,12 @@ void UseTraditionalCharsText(std::string text)
 
 unsigned TraditionalCharsTextVersion() { return Version(); }
 
-TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& dictionary) : m_slots(kGbkSlotCount, 0)
+TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& dictionary)
+    : m_ownSlots(kGbkSlotCount, 0)
 {
     ForEachTextLine(text, [&](std::string_view line) {
         std::size_t slot = GbkSlotOf(line.substr(0, 2));
-        if (slot == kGbkSlotCount || m_slots[slot] != 0 || line.size() < 5)
+        if (slot == kGbkSlotCount || m_ownSlots[slot] != 0 || line.size() < 5)
             return;
         std::size_t at = 0;
         if (line[2] == ' ') {
@@ -89,8 +91,8 @@ TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& 
             std::string_view mark = at < line.size() ? NextField(line, at) : std::string_view();
             if (strokes == 0 || GbkSlotOf(form) == kGbkSlotCount || (!mark.empty() && mark != "own"))
                 return;
-            m_forms.push_back({strokes, form, mark == "own"});
-            m_slots[slot] = -static_cast<int>(m_forms.size());
+            m_ownForms.push_back({strokes, form, mark == "own"});
+            m_ownSlots[slot] = static_cast<std::int16_t>(-static_cast<int>(m_ownForms.size()));
             return;
         }
         DictionaryEntry entry{};
@@ -109,22 +111,41 @@ TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& 
             entry.nameReadings = stands->nameReadings;
             entry.meaning = stands->meaning;
         }
-        m_entries.push_back(entry);
-        m_counterparts.push_back(stands);
-        m_readings.push_back(at < line.size() ? line.substr(at) : std::string_view());
-        m_slots[slot] = static_cast<int>(m_entries.size());
+        m_ownEntries.push_back(entry);
+        m_ownCounterparts.push_back(stands);
+        m_ownReadings.push_back(at < line.size() ? line.substr(at) : std::string_view());
+        m_ownSlots[slot] = static_cast<std::int16_t>(m_ownEntries.size());
     });
+    m_entries = m_ownEntries;
+    m_counterparts = m_ownCounterparts;
+    m_readings = m_ownReadings;
+    m_forms = m_ownForms;
+    m_slots = m_ownSlots;
+}
+
+TraditionalChars::TraditionalChars(std::span<const DictionaryEntry> entries,
+                                   std::span<const DictionaryEntry* const> counterparts,
+                                   std::span<const std::string_view> readings, std::span<const WrittenForm> forms,
+                                   std::span<const std::int16_t> slots)
+    : m_entries(entries), m_counterparts(counterparts), m_readings(readings), m_forms(forms), m_slots(slots)
+{
 }
 
 const TraditionalChars& TraditionalChars::BuiltIn()
 {
-    static std::unique_ptr<TraditionalChars> chars;
+    static const TraditionalChars builtIn(
+        {g_builtInTraditional, g_nBuiltInTraditional}, {g_builtInCounterparts, g_nBuiltInTraditional},
+        {g_builtInTraditionalReadings, g_nBuiltInTraditional}, {g_builtInForms, g_nBuiltInForms},
+        {g_builtInTraditionalSlots, kGbkSlotCount});
+    static std::unique_ptr<TraditionalChars> given;
     static unsigned read = 0;
-    if (!chars || read != Version()) {
-        chars = std::make_unique<TraditionalChars>(TraditionalCharsText());
+    if (Version() == 0)
+        return builtIn;
+    if (!given || read != Version()) {
+        given = std::make_unique<TraditionalChars>(TraditionalCharsText());
         read = Version();
     }
-    return *chars;
+    return *given;
 }
 
 const DictionaryEntry* TraditionalChars::Find(std::string_view character) const

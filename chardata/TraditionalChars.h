@@ -11,7 +11,9 @@
 //                                       dictionary count is of, and "own" when it is a character
 //                                       of Big5 itself, which traditional text may keep as it is
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +46,16 @@ public:
     // Counterparts are looked up in `dictionary`, which must outlive this.
     explicit TraditionalChars(std::string_view text = TraditionalCharsText(),
                               const CharacterIndex& dictionary = CharacterIndex::BuiltIn());
+    // The tables held elsewhere, for as long as this (the built-in ones): per entry its
+    // counterpart and readings, the forms, and per GBK slot what m_slots holds.
+    TraditionalChars(std::span<const DictionaryEntry> entries, std::span<const DictionaryEntry* const> counterparts,
+                     std::span<const std::string_view> readings, std::span<const WrittenForm> forms,
+                     std::span<const std::int16_t> slots);
     TraditionalChars(const TraditionalChars&) = delete;
     TraditionalChars& operator=(const TraditionalChars&) = delete;
 
-    // The built-in text over the built-in dictionary; read again once the page has given a text.
+    // The built-in text over the built-in dictionary, as the tables written from them at build
+    // time; read once the page has given a text.
     static const TraditionalChars& BuiltIn();
 
     // A character outside the dictionary (two GBK bytes) as an entry: its own count, element and
@@ -62,15 +70,20 @@ public:
     // `strokes`, the dictionary's, and its form itself where the text has no line for it.
     WrittenForm FormOf(std::string_view character, int strokes) const;
     // The characters outside the dictionary, in the text's order.
-    const std::vector<DictionaryEntry>& Entries() const { return m_entries; }
+    std::span<const DictionaryEntry> Entries() const { return m_entries; }
 
 private:
-    std::vector<DictionaryEntry> m_entries;
-    std::vector<const DictionaryEntry*> m_counterparts; // per entry
-    std::vector<std::string_view> m_readings;           // per entry
-    std::vector<WrittenForm> m_forms;
+    std::vector<DictionaryEntry> m_ownEntries;
+    std::vector<const DictionaryEntry*> m_ownCounterparts;
+    std::vector<std::string_view> m_ownReadings;
+    std::vector<WrittenForm> m_ownForms;
+    std::vector<std::int16_t> m_ownSlots;
+    std::span<const DictionaryEntry> m_entries;
+    std::span<const DictionaryEntry* const> m_counterparts; // per entry
+    std::span<const std::string_view> m_readings;           // per entry
+    std::span<const WrittenForm> m_forms;
     // Per GBK slot: 1 + the place in m_entries, −1 − the place in m_forms, or 0.
-    std::vector<int> m_slots;
+    std::span<const std::int16_t> m_slots;
 };
 
 } // namespace vuvu

@@ -38,7 +38,7 @@ CountedCharacters::CountedCharacters(const CharacterIndex& dictionary, const Tra
     if (way.counting != StrokeCounting::Written)
         return;
     // Counted as written, a character is counted in the form a row shows it in.
-    std::vector<DictionaryEntry> copies = dictionary.Entries();
+    std::vector<DictionaryEntry> copies(dictionary.Entries().begin(), dictionary.Entries().end());
     for (DictionaryEntry& entry : copies) {
         WrittenForm form = traditional.FormOf(entry.character, entry.strokes);
         bool converted = way.traditional && !form.own && form.traditional != entry.character;

@@ -170,7 +170,7 @@ NameCautions::Options NameCautions::OtherGivenOptions(const DictionaryEntry& ent
 
 NameCautions::Options NameCautions::SpokenOptions(const DictionaryEntry& entry) const
 {
-    const std::vector<DictionaryEntry>& entries = m_index.Entries();
+    std::span<const DictionaryEntry> entries = m_index.Entries();
     if (&entry >= entries.data() && &entry < entries.data() + entries.size())
         return m_givenSpoken[static_cast<std::size_t>(&entry - entries.data())];
     // A character of another index: only the syllables of this one's are known.
@@ -456,7 +456,7 @@ NameCautions::Sounds CautionFilter::SoundsOf(const DictionaryEntry& given1, cons
 
 bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const
 {
-    const std::vector<DictionaryEntry>& entries = m_cautions.m_index.Entries();
+    std::span<const DictionaryEntry> entries = m_cautions.m_index.Entries();
     if (&given1 >= entries.data() && &given1 < entries.data() + entries.size() &&
         !m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())])
         return true;

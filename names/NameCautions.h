@@ -8,6 +8,7 @@
 // data/homophones.txt and data/plain_words.txt.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,7 +74,7 @@ private:
     // Asked for every name of a search: inline.
     Options GivenOptions(const DictionaryEntry& entry) const
     {
-        const std::vector<DictionaryEntry>& entries = m_index.Entries();
+        std::span<const DictionaryEntry> entries = m_index.Entries();
         if (&entry >= entries.data() && &entry < entries.data() + entries.size())
             return m_given[static_cast<std::size_t>(&entry - entries.data())];
         return OtherGivenOptions(entry);

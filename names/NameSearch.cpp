@@ -413,7 +413,7 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
 {
     if (!SurnameFits(query))
         return {};
-    const std::vector<DictionaryEntry>& entries = index.Entries();
+    std::span<const DictionaryEntry> entries = index.Entries();
     auto placeOf = [&](const DictionaryEntry* e) { return static_cast<std::uint32_t>(e - entries.data()); };
     std::vector<char> chosen(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)

@@ -1,0 +1,32 @@
+#pragma once
+// The tables of the built-in texts, written at build time by tools/gen_tables.py beside the texts
+// themselves: what CharacterIndex, TraditionalChars and ToneReadings would read out of the texts,
+// as constant arrays that a start finds ready. Each table indexed by GBK slot holds, per slot,
+// one more than the place of its character's row (0: none); the traditional one as m_slots does.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "CharacterIndex.h"
+#include "GbkSlot.h"
+#include "TraditionalChars.h"
+
+namespace vuvu {
+
+extern const DictionaryEntry g_builtInEntries[];
+extern const std::size_t g_nBuiltInEntries;
+extern const std::uint16_t g_builtInSlots[kGbkSlotCount];
+
+extern const DictionaryEntry g_builtInTraditional[];
+extern const std::size_t g_nBuiltInTraditional;
+extern const DictionaryEntry* const g_builtInCounterparts[];  // per traditional entry
+extern const std::string_view g_builtInTraditionalReadings[]; // per traditional entry
+extern const WrittenForm g_builtInForms[];
+extern const std::size_t g_nBuiltInForms;
+extern const std::int16_t g_builtInTraditionalSlots[kGbkSlotCount];
+
+extern const std::string_view g_builtInToneReadings[];
+extern const std::size_t g_nBuiltInToneReadings;
+extern const std::uint16_t g_builtInToneSlots[kGbkSlotCount];
+
+} // namespace vuvu
