@@ -74,22 +74,24 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
             m_homophones.Add(RunKey(ids, count), word);
             for (std::size_t length = 1; length < count; ++length)
                 m_begun.Add(RunKey(ids, length), 1);
-            if (m_begins.size() <= ids[0])
-                m_begins.resize(ids[0] + 1u, 0);
-            m_begins[ids[0]] |= static_cast<std::uint8_t>(1u << (count - 2));
+            if (m_ownBegins.size() <= ids[0])
+                m_ownBegins.resize(ids[0] + 1u, 0);
+            m_ownBegins[ids[0]] |= static_cast<std::uint8_t>(1u << (count - 2));
         }
     });
-    m_begins.resize(m_syllables.size() + 1, 0);
+    m_ownBegins.resize(m_syllables.size() + 1, 0);
+    m_begins = m_ownBegins;
     ForEachTextLine(plainWords, [&](std::string_view line) {
         if (line.size() == 4 || line.size() == 6) {
             m_plain.Add(WordKey(line), 1);
             m_plainFirst.Add(WordKey(line.substr(0, 2)), 1);
         }
     });
-    m_given.reserve(index.Entries().size());
+    m_ownGiven.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries())
-        m_given.push_back(OptionsOf(NameReadings(entry)));
-    m_givenSpoken.reserve(index.Entries().size());
+        m_ownGiven.push_back(OptionsOf(NameReadings(entry)));
+    m_given = m_ownGiven;
+    m_ownGivenSpoken.reserve(index.Entries().size());
     for (const DictionaryEntry& entry : index.Entries()) {
         Options options;
         ForEachReading(NameReadings(entry), kMaxOptions, [&](std::string_view reading) {
@@ -100,14 +102,39 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
                     ? 0
                     : m_spoken.try_emplace(syllable, static_cast<std::uint16_t>(m_spoken.size() + 1)).first->second;
         });
-        m_givenSpoken.push_back(options);
+        m_ownGivenSpoken.push_back(options);
     }
+    m_givenSpoken = m_ownGivenSpoken;
+}
+
+NameCautions::NameCautions(BuiltInTables)
+    : m_index(CharacterIndex::BuiltIn()), m_syllableNames(g_cautionSyllables, g_cautionSyllablesSize),
+      m_homophones({g_cautionHomophoneKeys, g_cautionHomophoneKeysSize},
+                   {g_cautionHomophoneWords, g_cautionHomophoneWordsSize}),
+      m_begins(g_cautionBegins, g_cautionBeginsSize), m_plain({g_cautionPlainKeys, g_cautionPlainKeysSize}, {}),
+      m_begun({g_cautionBegunKeys, g_cautionBegunKeysSize}, {}),
+      m_plainFirst({g_cautionPlainFirstKeys, g_cautionPlainFirstKeysSize}, {}),
+      m_given(g_cautionGiven, g_cautionGivenSize), m_spokenNames(g_cautionSpoken, g_cautionSpokenSize),
+      m_givenSpoken(g_cautionGivenSpoken, g_cautionGivenSpokenSize)
+{
 }
 
 const NameCautions& NameCautions::BuiltIn()
 {
-    static const NameCautions cautions;
+    static const NameCautions cautions{BuiltInTables{}};
     return cautions;
+}
+
+std::uint16_t NameCautions::IdOf(const std::string& syllable, std::span<const SyllableName> names,
+                                 const std::unordered_map<std::string, std::uint16_t>& ids)
+{
+    if (!names.empty()) {
+        auto at = std::lower_bound(names.begin(), names.end(), std::string_view(syllable),
+                                   [](const SyllableName& name, std::string_view text) { return name.text < text; });
+        return at != names.end() && at->text == syllable ? at->id : 0;
+    }
+    auto at = ids.find(syllable);
+    return at == ids.end() ? 0 : at->second;
 }
 
 std::uint16_t NameCautions::SyllableId(std::string_view reading)
@@ -119,8 +146,7 @@ std::uint16_t NameCautions::SyllableId(std::string_view reading)
 
 std::uint16_t NameCautions::KnownSyllable(std::string_view reading) const
 {
-    auto at = m_syllables.find(SyllableText(ParseSyllable(reading)));
-    return at == m_syllables.end() ? 0 : at->second;
+    return IdOf(SyllableText(ParseSyllable(reading)), m_syllableNames, m_syllables);
 }
 
 NameCautions::Options NameCautions::OptionsOf(std::string_view readings) const
@@ -176,8 +202,7 @@ NameCautions::Options NameCautions::SpokenOptions(const DictionaryEntry& entry) 
     // A character of another index: only the syllables of this one's are known.
     Options options;
     ForEachReading(NameReadings(entry), kMaxOptions, [&](std::string_view reading) {
-        auto known = m_spoken.find(SyllableText(ParseSyllable(reading)));
-        options.ids[options.count++] = known == m_spoken.end() ? 0 : known->second;
+        options.ids[options.count++] = IdOf(SyllableText(ParseSyllable(reading)), m_spokenNames, m_spoken);
     });
     return options;
 }
@@ -198,7 +223,7 @@ bool NameCautions::SoundAlike(const DictionaryEntry& a, const DictionaryEntry& b
 bool NameCautions::IsPlain(const DictionaryEntry& a, const DictionaryEntry& b) const
 {
     char word[4] = {a.character[0], a.character[1], b.character[0], b.character[1]};
-    return m_plain.Find(WordKey({word, 4})) != nullptr;
+    return m_plain.Contains(WordKey({word, 4}));
 }
 
 template <typename Found> void NameCautions::ForEachHomophone(const Sounds& sounds, Found found) const
@@ -317,7 +342,7 @@ struct NameCautions::Rows {
                     ids[i - begin] = sounds.at[i].ids[rest % static_cast<std::size_t>(sounds.at[i].count)];
                     rest /= static_cast<std::size_t>(sounds.at[i].count);
                 }
-                if (c.m_homophones.Find(RunKey(ids, count)) || c.m_begun.Find(RunKey(ids, count)))
+                if (c.m_homophones.Contains(RunKey(ids, count)) || c.m_begun.Contains(RunKey(ids, count)))
                     return true;
             }
         }
@@ -343,7 +368,7 @@ struct NameCautions::Rows {
     static bool MayBePlainWord(const Heard& begun)
     {
         const FullName& name = begun.name;
-        return begun.cautions.m_plainFirst.Find(WordKey(name.given[0]->character)) ||
+        return begun.cautions.m_plainFirst.Contains(WordKey(name.given[0]->character)) ||
                (!name.Compound() && begun.cautions.IsPlain(*name.surname[0], *name.given[0]));
     }
 

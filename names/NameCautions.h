@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "CautionTables.h"
 #include "CharacterIndex.h"
 #include "FullName.h"
 #include "KeyTable.h"
@@ -40,6 +41,7 @@ public:
     NameCautions(const NameCautions&) = delete;
     NameCautions& operator=(const NameCautions&) = delete;
 
+    // Over the built-in index: the tables written from the built-in texts at build time.
     static const NameCautions& BuiltIn();
 
     // Appends the name's cautions, GBK texts, to `out`: each 谐音 once in the order the words
@@ -56,11 +58,11 @@ private:
     struct Rows;
     // A name as the rows see it: its characters, and its sounds read when a row first asks.
     class Heard;
+    struct BuiltInTables {};
+    explicit NameCautions(BuiltInTables);
+
     static constexpr int kMaxOptions = 2; // readings tried per character
-    struct Options {
-        std::uint16_t ids[kMaxOptions] = {};
-        int count = 0;
-    };
+    using Options = CautionOptions;
     // The options of each character of the name, surname first; its length.
     struct Sounds {
         Options at[4];
@@ -88,19 +90,30 @@ private:
     bool SoundAlike(const DictionaryEntry& a, const DictionaryEntry& b) const;
     Options SpokenOptions(const DictionaryEntry& entry) const;
 
+    // The id of a syllable text in `names` (the built-in tables) or else `ids`; 0 for none.
+    static std::uint16_t IdOf(const std::string& syllable, std::span<const SyllableName> names,
+                              const std::unordered_map<std::string, std::uint16_t>& ids);
+
     const CharacterIndex& m_index;
+    // Read from a text, the tables are held in the maps and vectors, and the spans view them;
+    // built in, the spans view the tables written at build time.
     std::unordered_map<std::string, std::uint16_t> m_syllables; // initial and final, no tone
+    std::span<const SyllableName> m_syllableNames;              // the same, built in
     KeyTable<std::string_view> m_homophones;                    // by their syllables' ids
     // Per syllable id: bit n-2 set when a homophone of n syllables begins with it.
-    std::vector<std::uint8_t> m_begins;
+    std::vector<std::uint8_t> m_ownBegins;
+    std::span<const std::uint8_t> m_begins;
     KeyTable<std::uint8_t> m_plain;      // by the GBK bytes of a word
     KeyTable<std::uint8_t> m_begun;      // the runs that begin a homophone longer than they are
     KeyTable<std::uint8_t> m_plainFirst; // the first characters of the plain words
-    std::vector<Options> m_given;        // per entry of the index
+    std::vector<Options> m_ownGiven;
+    std::span<const Options> m_given; // per entry of the index
     // Every syllable (no tone) a character of the index is read with in names, and the ids in it
     // of each entry's readings: m_syllables knows only the syllables of the words.
     std::unordered_map<std::string, std::uint16_t> m_spoken;
-    std::vector<Options> m_givenSpoken;
+    std::span<const SyllableName> m_spokenNames;
+    std::vector<Options> m_ownGivenSpoken;
+    std::span<const Options> m_givenSpoken;
 };
 
 // The filter of the names search that leaves out the names with a 谐音 or 词语 caution.
