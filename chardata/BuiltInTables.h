@@ -9,6 +9,7 @@
 
 #include "CharacterIndex.h"
 #include "GbkSlot.h"
+#include "ToneReadings.h"
 #include "TraditionalChars.h"
 
 namespace vuvu {
@@ -17,15 +18,13 @@ extern const DictionaryEntry g_builtInEntries[];
 extern const std::size_t g_nBuiltInEntries;
 extern const std::uint16_t g_builtInSlots[kGbkSlotCount];
 
-extern const DictionaryEntry g_builtInTraditional[];
+extern const TraditionalRow g_builtInTraditionalRows[];
 extern const std::size_t g_nBuiltInTraditional;
-extern const DictionaryEntry* const g_builtInCounterparts[];  // per traditional entry
-extern const std::string_view g_builtInTraditionalReadings[]; // per traditional entry
-extern const WrittenForm g_builtInForms[];
+extern const FormRow g_builtInFormRows[];
 extern const std::size_t g_nBuiltInForms;
 extern const std::int16_t g_builtInTraditionalSlots[kGbkSlotCount];
 
-extern const std::string_view g_builtInToneReadings[];
+extern const ToneRow g_builtInToneRows[];
 extern const std::size_t g_nBuiltInToneReadings;
 extern const std::uint16_t g_builtInToneSlots[kGbkSlotCount];
 

@@ -122,7 +122,10 @@ CharacterIndex::CharacterIndex(std::span<const DictionaryEntry> entries, std::sp
 
 const CharacterIndex& CharacterIndex::BuiltIn()
 {
-    static const CharacterIndex index({g_builtInEntries, g_nBuiltInEntries}, {g_builtInSlots, kGbkSlotCount});
+    // Without tables (the page's module), the texts are read.
+    static const CharacterIndex index =
+        g_nBuiltInEntries == 0 ? CharacterIndex()
+                               : CharacterIndex({g_builtInEntries, g_nBuiltInEntries}, {g_builtInSlots, kGbkSlotCount});
     return index;
 }
 

@@ -16,15 +16,24 @@ ToneReadings::ToneReadings(std::string_view tones) : m_readings(kGbkSlotCount)
     });
 }
 
-ToneReadings::ToneReadings(std::span<const std::string_view> readings, std::span<const std::uint16_t> slots)
+ToneReadings::ToneReadings(std::span<const ToneRow> readings, std::span<const std::uint16_t> slots)
     : m_builtIn(readings), m_slots(slots)
 {
+}
+
+std::string_view ToneReadings::BuiltInReadings(const ToneRow& row)
+{
+    return {(row.traditional ? g_szTraditionalChars : g_szTones) + row.at, row.length};
 }
 
 const ToneReadings& ToneReadings::BuiltIn()
 {
     // Kept at one address, which a search holds (NameQuery::tones).
-    static ToneReadings readings({g_builtInToneReadings, g_nBuiltInToneReadings}, {g_builtInToneSlots, kGbkSlotCount});
+    // Without tables (the page's module), the text is read.
+    static ToneReadings readings =
+        g_nBuiltInToneReadings == 0
+            ? ToneReadings()
+            : ToneReadings({g_builtInToneRows, g_nBuiltInToneReadings}, {g_builtInToneSlots, kGbkSlotCount});
     static unsigned version = 0;
     if (version != TraditionalCharsTextVersion()) {
         const TraditionalChars& traditional = TraditionalChars::BuiltIn();

@@ -18,12 +18,20 @@ namespace vuvu {
 
 inline std::string_view TonesText() { return {g_szTones, g_nTonesLength}; }
 
+// A character's readings in the built-in tables: where they stand in the tones text, or in the
+// traditional characters' text.
+struct ToneRow {
+    std::uint32_t at;
+    std::uint16_t length;
+    bool traditional;
+};
+
 class ToneReadings {
 public:
     explicit ToneReadings(std::string_view tones = TonesText());
     // The readings and, per GBK slot, one more than the place of its character's (0: none), held
     // elsewhere for as long as this (the built-in tables).
-    ToneReadings(std::span<const std::string_view> readings, std::span<const std::uint16_t> slots);
+    ToneReadings(std::span<const ToneRow> readings, std::span<const std::uint16_t> slots);
 
     // The built-in text with the readings of the characters of the traditional text
     // (TraditionalChars) beside those of the dictionary's: the table written from both at build
@@ -40,7 +48,7 @@ public:
             return {};
         if (m_slots.empty())
             return m_readings[slot];
-        return m_slots[slot] == 0 ? std::string_view() : m_builtIn[m_slots[slot] - 1u];
+        return m_slots[slot] == 0 ? std::string_view() : BuiltInReadings(m_builtIn[m_slots[slot] - 1u]);
     }
     // The first of them, or empty.
     std::string_view UsualReading(std::string_view character) const;
@@ -50,7 +58,9 @@ private:
     void AddMissing(std::string_view character, std::string_view readings);
 
     std::vector<std::string_view> m_readings; // per GBK slot, when read from a text
-    std::span<const std::string_view> m_builtIn;
+    static std::string_view BuiltInReadings(const ToneRow& row);
+
+    std::span<const ToneRow> m_builtIn;
     std::span<const std::uint16_t> m_slots;
 };
 

@@ -123,20 +123,52 @@ TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& 
     m_slots = m_ownSlots;
 }
 
-TraditionalChars::TraditionalChars(std::span<const DictionaryEntry> entries,
-                                   std::span<const DictionaryEntry* const> counterparts,
-                                   std::span<const std::string_view> readings, std::span<const WrittenForm> forms,
+TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& dictionary,
+                                   std::span<const TraditionalRow> rows, std::span<const FormRow> forms,
                                    std::span<const std::int16_t> slots)
-    : m_entries(entries), m_counterparts(counterparts), m_readings(readings), m_forms(forms), m_slots(slots)
+    : m_text(text), m_dictionary(&dictionary), m_rows(rows), m_formRows(forms), m_slots(slots)
 {
+}
+
+void TraditionalChars::MakeEntries() const
+{
+    m_ownEntries.reserve(m_rows.size());
+    for (const TraditionalRow& row : m_rows) {
+        DictionaryEntry entry{};
+        entry.token = m_text.substr(row.token, row.tokenLength);
+        entry.character = entry.token.substr(0, 2);
+        ReadToken(entry.token, entry);
+        entry.strokes = row.strokes;
+        if (row.counterpart != 0) {
+            const DictionaryEntry& stands = m_dictionary->Entries()[row.counterpart - 1u];
+            entry.commonRank = stands.commonRank;
+            entry.nameUse = stands.nameUse;
+            entry.gender = stands.gender;
+            entry.standing = stands.standing;
+            entry.nameReadings = stands.nameReadings;
+            entry.meaning = stands.meaning;
+        }
+        m_ownEntries.push_back(entry);
+    }
+    m_entries = m_ownEntries;
+}
+
+std::span<const DictionaryEntry> TraditionalChars::Entries() const
+{
+    if (m_entries.size() < m_rows.size())
+        MakeEntries();
+    return m_entries;
 }
 
 const TraditionalChars& TraditionalChars::BuiltIn()
 {
-    static const TraditionalChars builtIn(
-        {g_builtInTraditional, g_nBuiltInTraditional}, {g_builtInCounterparts, g_nBuiltInTraditional},
-        {g_builtInTraditionalReadings, g_nBuiltInTraditional}, {g_builtInForms, g_nBuiltInForms},
-        {g_builtInTraditionalSlots, kGbkSlotCount});
+    // Without tables (the page's module), the text is read.
+    static const TraditionalChars builtIn =
+        g_nBuiltInTraditional + g_nBuiltInForms == 0
+            ? TraditionalChars(TraditionalCharsText())
+            : TraditionalChars({g_szTraditionalChars, g_nTraditionalCharsLength}, CharacterIndex::BuiltIn(),
+                               {g_builtInTraditionalRows, g_nBuiltInTraditional}, {g_builtInFormRows, g_nBuiltInForms},
+                               {g_builtInTraditionalSlots, kGbkSlotCount});
     static std::unique_ptr<TraditionalChars> given;
     static unsigned read = 0;
     if (Version() == 0)
@@ -151,19 +183,29 @@ const TraditionalChars& TraditionalChars::BuiltIn()
 const DictionaryEntry* TraditionalChars::Find(std::string_view character) const
 {
     std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount || m_slots[slot] <= 0 ? nullptr : &m_entries[m_slots[slot] - 1];
+    return slot == kGbkSlotCount || m_slots[slot] <= 0 ? nullptr : &Entries()[m_slots[slot] - 1];
 }
 
 const DictionaryEntry* TraditionalChars::Counterpart(std::string_view character) const
 {
     std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount || m_slots[slot] <= 0 ? nullptr : m_counterparts[m_slots[slot] - 1];
+    if (slot == kGbkSlotCount || m_slots[slot] <= 0)
+        return nullptr;
+    if (m_rows.empty())
+        return m_counterparts[m_slots[slot] - 1];
+    const TraditionalRow& row = m_rows[m_slots[slot] - 1];
+    return row.counterpart == 0 ? nullptr : &m_dictionary->Entries()[row.counterpart - 1u];
 }
 
 std::string_view TraditionalChars::Readings(std::string_view character) const
 {
     std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount || m_slots[slot] <= 0 ? std::string_view() : m_readings[m_slots[slot] - 1];
+    if (slot == kGbkSlotCount || m_slots[slot] <= 0)
+        return {};
+    if (m_rows.empty())
+        return m_readings[m_slots[slot] - 1];
+    const TraditionalRow& row = m_rows[m_slots[slot] - 1];
+    return m_text.substr(row.readings, row.readingsLength);
 }
 
 WrittenForm TraditionalChars::FormOf(std::string_view character, int strokes) const
@@ -171,7 +213,10 @@ WrittenForm TraditionalChars::FormOf(std::string_view character, int strokes) co
     std::size_t slot = GbkSlotOf(character);
     if (slot == kGbkSlotCount || m_slots[slot] >= 0)
         return {strokes, character, false};
-    return m_forms[-m_slots[slot] - 1];
+    if (m_formRows.empty())
+        return m_forms[-m_slots[slot] - 1];
+    const FormRow& row = m_formRows[-m_slots[slot] - 1];
+    return {row.strokes, m_text.substr(row.traditional, 2), row.own};
 }
 
 } // namespace vuvu

@@ -41,16 +41,29 @@ struct WrittenForm {
     bool own;                     // a character of Big5 itself (杰 云 台), though its count is of another
 };
 
+// A line of the built-in text as the tables written at build time hold it: places in the text.
+struct TraditionalRow {
+    std::uint32_t token;      // where its line, and so its token, begins
+    std::uint8_t tokenLength; // 陳(金)(chen、zhen)
+    std::uint8_t strokes;
+    std::uint16_t counterpart; // 1 + the place of its dictionary character, or 0
+    std::uint32_t readings;    // where its readings begin
+    std::uint16_t readingsLength;
+};
+struct FormRow {
+    std::uint32_t traditional; // where the form its count is of stands (two bytes)
+    std::uint8_t strokes;
+    bool own;
+};
+
 class TraditionalChars {
 public:
     // Counterparts are looked up in `dictionary`, which must outlive this.
     explicit TraditionalChars(std::string_view text = TraditionalCharsText(),
                               const CharacterIndex& dictionary = CharacterIndex::BuiltIn());
-    // The tables held elsewhere, for as long as this (the built-in ones): per entry its
-    // counterpart and readings, the forms, and per GBK slot what m_slots holds.
-    TraditionalChars(std::span<const DictionaryEntry> entries, std::span<const DictionaryEntry* const> counterparts,
-                     std::span<const std::string_view> readings, std::span<const WrittenForm> forms,
-                     std::span<const std::int16_t> slots);
+    // The built-in tables: rows of `text` over `dictionary`, per GBK slot what m_slots holds.
+    TraditionalChars(std::string_view text, const CharacterIndex& dictionary, std::span<const TraditionalRow> rows,
+                     std::span<const FormRow> forms, std::span<const std::int16_t> slots);
     TraditionalChars(const TraditionalChars&) = delete;
     TraditionalChars& operator=(const TraditionalChars&) = delete;
 
@@ -70,15 +83,22 @@ public:
     // `strokes`, the dictionary's, and its form itself where the text has no line for it.
     WrittenForm FormOf(std::string_view character, int strokes) const;
     // The characters outside the dictionary, in the text's order.
-    std::span<const DictionaryEntry> Entries() const { return m_entries; }
+    std::span<const DictionaryEntry> Entries() const;
 
 private:
-    std::vector<DictionaryEntry> m_ownEntries;
+    // The entries of the rows, made when first asked for: most commands never ask.
+    void MakeEntries() const;
+
+    std::string_view m_text;
+    const CharacterIndex* m_dictionary = nullptr;
+    std::span<const TraditionalRow> m_rows;
+    std::span<const FormRow> m_formRows;
+    mutable std::vector<DictionaryEntry> m_ownEntries;
     std::vector<const DictionaryEntry*> m_ownCounterparts;
     std::vector<std::string_view> m_ownReadings;
     std::vector<WrittenForm> m_ownForms;
     std::vector<std::int16_t> m_ownSlots;
-    std::span<const DictionaryEntry> m_entries;
+    mutable std::span<const DictionaryEntry> m_entries;
     std::span<const DictionaryEntry* const> m_counterparts; // per entry
     std::span<const std::string_view> m_readings;           // per entry
     std::span<const WrittenForm> m_forms;

@@ -121,7 +121,8 @@ NameCautions::NameCautions(BuiltInTables)
 
 const NameCautions& NameCautions::BuiltIn()
 {
-    static const NameCautions cautions{BuiltInTables{}};
+    // Without tables (the page's module), the texts are read.
+    static const NameCautions cautions = g_cautionGivenSize == 0 ? NameCautions() : NameCautions(BuiltInTables{});
     return cautions;
 }
 

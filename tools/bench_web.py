@@ -113,9 +113,9 @@ def main():
     folder = os.path.join(dist, f"vuvuvive-{version}-web")
     driver = chromium(1280, 900, language=None)
     try:
-        verdict("web_ready_ms", ready_ms(driver, url), 500)
+        verdict("web_ready_ms", ready_ms(driver, url), 120)
         driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        verdict("web_ready_cpu_4x_ms", ready_ms(driver, url), 1500)
+        verdict("web_ready_cpu_4x_ms", ready_ms(driver, url), 400)
         if no_poetry_dist:
             cost, with_text, without = poetry_cost_ms(driver, url, page_url(no_poetry_dist, version))
             print(f"poetry text: ready at CPU 4x {with_text:.0f} ms with it, {without:.0f} ms without "

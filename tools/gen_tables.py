@@ -2,11 +2,17 @@
 """Writes the built-in texts as one C++ source together with the tables that the programs used to
 read out of them at every start: each dictionary character's entry (CharacterIndex), the
 traditional characters' entries, counterparts, readings and written forms (TraditionalChars) and
-the tone readings (ToneReadings), each found by a character's GBK slot. Run by the build, from
-the texts in data/; a test compares the tables with what the C++ readers make of the same texts.
-  gen_tables.py DICT COMMON NAME_USE NAME_CHARS TONES TRADITIONAL OUTPUT.cpp
-The rules mirror those of chardata/CharacterIndex.cpp, TraditionalChars.cpp and ToneReadings.cpp
-(a line or token those pass over is passed over here too)."""
+the tone readings (ToneReadings), each found by a character's GBK slot; and the word tables of
+the cautions (NameCautions) with the syllables each dictionary character is read with in names.
+Run by the build, from the texts in data/; tests compare the tables with what the C++ readers
+make of the same texts.
+  gen_tables.py chardata [--texts-only] DICT COMMON NAME_USE NAME_CHARS TONES TRADITIONAL OUTPUT.cpp
+  gen_tables.py cautions [--texts-only] DICT COMMON NAME_USE NAME_CHARS TONES HOMOPHONES PLAIN_WORDS OUTPUT.cpp
+--texts-only writes the texts with empty tables, which the programs read as "read the texts":
+the page's module, whose download they would double.
+The rules mirror those of chardata/CharacterIndex.cpp, TraditionalChars.cpp, ToneReadings.cpp,
+engine/Syllable.cpp and names/NameCautions.cpp (a line or token those pass over is passed over
+here too)."""
 import os
 import sys
 
@@ -244,6 +250,167 @@ def read_tones(tones, traditional_entries, traditional_readings, traditional_tex
     return readings, slots
 
 
+def syllable_text(reading):
+    """SyllableText(ParseSyllable(reading)): the initial and the full final, no tone."""
+    plain = ""
+    i = 0
+    while i < len(reading):
+        c = reading[i]
+        if c == 0xA8 and i + 1 < len(reading):
+            i += 1
+            code = reading[i] - 0xA1
+            if 0 <= code < 24:
+                plain += "aeiouv"[code // 4]
+            elif code == 24:
+                plain += "v"
+        elif 0x61 <= c <= 0x7A:
+            plain += chr(c)
+        i += 1
+    initial = ""
+    for two in ("zh", "ch", "sh"):
+        if plain.startswith(two):
+            initial = two
+    if not initial and plain and plain[0] in "bpmfdtnlgkhjqxrzcsyw":
+        initial = plain[0]
+    rest = plain[len(initial):]
+    if initial in ("j", "q", "x") and rest.startswith("u"):
+        rest = "v" + rest[1:]
+    if initial == "y":
+        rest = "v" + rest[1:] if rest.startswith("u") else rest if rest.startswith("i") else "i" + rest
+    elif initial == "w":
+        rest = rest if rest.startswith("u") else "u" + rest
+    elif initial:
+        rest = {"iu": "iou", "ui": "uei", "un": "uen"}.get(rest, rest)
+    return ("" if initial in ("y", "w") else initial) + rest[:7]
+
+
+def key_table(keys):
+    """KeyTable's slots for the keys, added in this order: (keys, indices into `keys` or -1)."""
+    size = 64
+    while len(keys) * 2 > size:
+        size *= 2
+    table, places = [0] * size, [-1] * size
+    for i, key in enumerate(keys):
+        at = ((key * 0x9E3779B97F4A7C15) % (1 << 64) >> 32) & (size - 1)
+        while table[at] != 0 and table[at] != key:
+            at = (at + 1) & (size - 1)
+        if table[at] == 0:
+            table[at], places[at] = key, i
+    return table, places
+
+
+def run_key(ids):
+    key = len(ids)
+    for i in ids:
+        key = key << 12 | i
+    return key
+
+
+def word_key(gbk):
+    key = len(gbk)
+    for c in gbk:
+        key = key << 8 | c
+    return key
+
+
+def cautions_cpp(paths, output, texts_only):
+    dict_text, common, name_use, name_chars, tones, homophones, plain_words = (open(p, "rb").read() for p in paths)
+    texts = {"g_szStrokeDict": dict_text, "g_szNameChars": name_chars, "g_szTones": tones}
+    index, _ = read_index(dict_text, common, name_use, name_chars)
+    tone_readings, tone_slots = read_tones(tones, [], [], b"")
+    piece = lambda v: texts[v.text][v.at:v.at + v.length] if v.length else b""
+
+    syllables = {}  # SyllableId: each syllable of a well-formed line's words, in order
+    words, begun, begins = [], [], {}
+    for line_at, line in lines_of(homophones):
+        blank = line.find(b" ")
+        if blank <= 0 or blank % 2:
+            continue
+        ids, at = [], blank + 1
+        while at <= len(line) and len(ids) < 4:
+            end = line.find(b" ", at)
+            end = len(line) if end < 0 else end
+            ids.append(syllables.setdefault(syllable_text(line[at:end]), len(syllables) + 1))
+            at = end + 1
+        if len(ids) >= 2 and len(ids) == blank // 2:
+            words.append((run_key(ids), line_at, blank))
+            begun += [run_key(ids[:n]) for n in range(1, len(ids))]
+            begins[ids[0]] = begins.get(ids[0], 0) | 1 << (len(ids) - 2)
+    plain, first = [], []
+    for _, line in lines_of(plain_words):
+        if len(line) in (4, 6):
+            plain.append(word_key(line))
+            first.append(word_key(line[:2]))
+
+    def given_readings(e):
+        if e["nameReadings"].length:
+            return piece(e["nameReadings"])
+        character = piece(e["character"])
+        at = tone_slots.get(slot_of(character))
+        usual = piece(tone_readings[at]).split(b" ")[0] if at is not None else b""
+        return usual if usual else piece(e["pinyin"]).split("、".encode("gbk"))[0]
+
+    spoken = {}
+    given, given_spoken = [], []
+    for e in index:
+        readings = given_readings(e).split(b"/")[:2]
+        given.append([syllables.get(syllable_text(r), 0) for r in readings])
+        ids = []
+        for r in readings:
+            text = syllable_text(r)
+            ids.append(spoken.setdefault(text, len(spoken) + 1) if text else 0)
+        given_spoken.append(ids)
+
+    if texts_only:
+        syllables, words, begun, begins, plain, first, spoken, given, given_spoken = {}, [], [], {}, [], [], {}, [], []
+    homophone_keys, homophone_places = key_table([k for k, _, _ in words])
+    out = [f"// Generated by tools/gen_tables.py from {', '.join(os.path.basename(p) for p in paths)}; do not edit.",
+           '#include "CautionTables.h"', ""]
+    for symbol, length_symbol, text in (("g_szHomophones", "g_nHomophonesLength", homophones),
+                                        ("g_szPlainWords", "g_nPlainWordsLength", plain_words)):
+        out.append(f"extern const char {symbol}[{len(text) + 1}];")
+        out.append(f"const char {symbol}[{len(text) + 1}] =\n{literal(text)};")
+        out.append(f"extern const std::size_t {length_symbol};")
+        out.append(f"const std::size_t {length_symbol} = {len(text)};")
+    out += ["", "namespace vuvu {", ""]
+
+    def table(name, ctype, cells, per_line=8):
+        out.append(f"constinit const {ctype} {name}[{max(len(cells), 1)}] = {{")
+        out.append(",\n".join(", ".join(cells[i:i + per_line]) for i in range(0, len(cells), per_line)) or "{}")
+        out.append("};")
+        out.append(f"const std::size_t {name}Size = {len(cells)};")
+
+    table("g_cautionHomophoneKeys", "std::uint64_t", [f"{k}u" for k in homophone_keys])
+    table("g_cautionHomophoneWords", "std::string_view",
+          [f"{{g_szHomophones + {words[i][1]}, {words[i][2]}}}" if i >= 0 else "{}" for i in homophone_places], 4)
+    for name, keys in (("g_cautionBegun", begun), ("g_cautionPlain", plain), ("g_cautionPlainFirst", first)):
+        table(name + "Keys", "std::uint64_t", [f"{k}u" for k in key_table(keys)[0]])
+    table("g_cautionBegins", "std::uint8_t", [str(begins.get(i, 0)) for i in range(len(syllables) + 1)], 32)
+
+    def named(ids):
+        return [f'{{"{text}", {i}}}' for text, i in sorted(ids.items())]
+
+    table("g_cautionSyllables", "SyllableName", named(syllables), 6)
+    table("g_cautionSpoken", "SyllableName", named(spoken), 6)
+    options = lambda ids: f"{{{{{', '.join(str(i) for i in ids)}}}, {len(ids)}}}"
+    table("g_cautionGiven", "CautionOptions", [options(ids) for ids in given], 6)
+    table("g_cautionGivenSpoken", "CautionOptions", [options(ids) for ids in given_spoken], 6)
+    out += ["", "} // namespace vuvu", ""]
+    write_if_changed(output, "\n".join(out))
+
+
+def write_if_changed(output, text):
+    try:
+        with open(output, encoding="ascii") as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
+    with open(output + ".tmp", "w", encoding="ascii") as f:
+        f.write(text)
+    os.replace(output + ".tmp", output)
+
+
 def literal(data):
     """A C++ string literal of the bytes, 96 bytes a line."""
     out = []
@@ -271,14 +438,23 @@ def slot_table(slots, value):
 
 
 def main():
-    if len(sys.argv) != 8:
+    args = sys.argv[1:]
+    texts_only = len(args) > 1 and args[1] == "--texts-only"
+    if texts_only:
+        del args[1]
+    if len(args) == 9 and args[0] == "cautions":
+        return cautions_cpp(args[1:8], args[8], texts_only)
+    if len(args) != 8 or args[0] != "chardata":
         sys.exit(__doc__)
-    paths = sys.argv[1:7]
+    paths = args[1:7]
     dict_text, common, name_use, name_chars, tones, traditional = (open(p, "rb").read() for p in paths)
-    output = sys.argv[7]
+    output = args[7]
     index, index_slots = read_index(dict_text, common, name_use, name_chars)
     t_entries, t_counterparts, t_readings, t_forms, t_slots = read_traditional(traditional, index, index_slots)
     tone_readings, tone_slots = read_tones(tones, t_entries, t_readings, traditional)
+    if texts_only:
+        index, index_slots, t_entries, t_counterparts, t_readings, t_forms, t_slots = [], {}, [], [], [], [], {}
+        tone_readings, tone_slots = [], {}
 
     out = [f"// Generated by tools/gen_tables.py from {', '.join(os.path.basename(p) for p in paths)}; do not edit.",
            '#include "BuiltInTables.h"', ""]
@@ -297,39 +473,31 @@ def main():
     out.append(f"const std::size_t g_nBuiltInEntries = {len(index)};")
     out.append(f"constinit const std::uint16_t g_builtInSlots[kGbkSlotCount] = {{\n"
                f"{slot_table(index_slots, lambda at: at + 1)}}};")
-    out.append(f"constinit const DictionaryEntry g_builtInTraditional[{max(len(t_entries), 1)}] = {{")
-    out.append(",\n".join(entry_cpp(e) for e in t_entries) or "{}")
+    # The traditional characters and the tone readings as places in the texts, no pointers: a
+    # pointer is relocated, and its page written, at every start.
+    rows = []
+    for e, c, r in zip(t_entries, t_counterparts, t_readings):
+        rows.append(f"{{{e['token'].at}, {e['token'].length}, {e['strokes']}, {0 if c is None else c + 1}, "
+                    f"{r.at if r.length else 0}, {r.length}}}")
+    out.append(f"constinit const TraditionalRow g_builtInTraditionalRows[{max(len(rows), 1)}] = {{")
+    out.append(",\n".join(rows) or "{}")
     out.append("};")
     out.append(f"const std::size_t g_nBuiltInTraditional = {len(t_entries)};")
-    out.append(f"constinit const DictionaryEntry* const g_builtInCounterparts[{max(len(t_entries), 1)}] = {{")
-    out.append(",\n".join("nullptr" if c is None else f"&g_builtInEntries[{c}]" for c in t_counterparts) or "nullptr")
-    out.append("};")
-    out.append(f"constinit const std::string_view g_builtInTraditionalReadings[{max(len(t_entries), 1)}] = {{")
-    out.append(",\n".join(r.cpp() for r in t_readings) or "{}")
-    out.append("};")
-    out.append(f"constinit const WrittenForm g_builtInForms[{max(len(t_forms), 1)}] = {{")
-    out.append(",\n".join(f"{{{s}, {v.cpp()}, {'true' if own else 'false'}}}" for s, v, own in t_forms) or "{}")
+    out.append(f"constinit const FormRow g_builtInFormRows[{max(len(t_forms), 1)}] = {{")
+    out.append(",\n".join(f"{{{v.at}, {s}, {'true' if own else 'false'}}}" for s, v, own in t_forms) or "{}")
     out.append("};")
     out.append(f"const std::size_t g_nBuiltInForms = {len(t_forms)};")
     out.append(f"constinit const std::int16_t g_builtInTraditionalSlots[kGbkSlotCount] = {{\n"
                f"{slot_table(t_slots, lambda v: v)}}};")
-    out.append(f"constinit const std::string_view g_builtInToneReadings[{max(len(tone_readings), 1)}] = {{")
-    out.append(",\n".join(r.cpp() for r in tone_readings) or "{}")
+    out.append(f"constinit const ToneRow g_builtInToneRows[{max(len(tone_readings), 1)}] = {{")
+    out.append(",\n".join(f"{{{r.at}, {r.length}, {'true' if r.text == 'g_szTraditionalChars' else 'false'}}}"
+                          for r in tone_readings) or "{}")
     out.append("};")
     out.append(f"const std::size_t g_nBuiltInToneReadings = {len(tone_readings)};")
     out.append(f"constinit const std::uint16_t g_builtInToneSlots[kGbkSlotCount] = {{\n"
                f"{slot_table(tone_slots, lambda at: at + 1)}}};")
     out += ["", "} // namespace vuvu", ""]
-    text = "\n".join(out)
-    try:
-        with open(output, encoding="ascii") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(output + ".tmp", "w", encoding="ascii") as f:
-        f.write(text)
-    os.replace(output + ".tmp", output)
+    write_if_changed(output, "\n".join(out))
 
 
 main()
