@@ -447,16 +447,17 @@ CautionFilter::CautionFilter(const NameCautions& cautions, const DictionaryEntry
     name.surname[1] = surname2;
     name.given[0] = &surname; // any character: only the surname's part is kept
     m_surnameSounds = m_cautions.SoundsOf(name);
-    m_mayOffend.reserve(cautions.m_index.Entries().size());
+    m_mayOffend.assign(cautions.m_index.Entries().size(), kNotAsked);
+}
+
+bool CautionFilter::MayOffend(const DictionaryEntry& given1) const
+{
     using Row = NameCautions::Rows::Row;
-    for (const DictionaryEntry& entry : cautions.m_index.Entries()) {
-        FullName begun = Named(entry, nullptr);
-        NameCautions::Sounds sounds = SoundsOf(entry, nullptr);
-        NameCautions::Heard heard(m_cautions, begun, &sounds);
-        bool may = NameCautions::Rows::AnyRow(
-            [&](const Row& row) { return row.hides && (!row.mayHave || row.mayHave(heard)); });
-        m_mayOffend.push_back(may ? 1 : 0);
-    }
+    FullName begun = Named(given1, nullptr);
+    NameCautions::Sounds sounds = SoundsOf(given1, nullptr);
+    NameCautions::Heard heard(m_cautions, begun, &sounds);
+    return NameCautions::Rows::AnyRow(
+        [&](const Row& row) { return row.hides && (!row.mayHave || row.mayHave(heard)); });
 }
 
 FullName CautionFilter::Named(const DictionaryEntry& given1, const DictionaryEntry* given2) const
@@ -483,9 +484,13 @@ NameCautions::Sounds CautionFilter::SoundsOf(const DictionaryEntry& given1, cons
 bool CautionFilter::Keeps(const DictionaryEntry& given1, const DictionaryEntry* given2) const
 {
     std::span<const DictionaryEntry> entries = m_cautions.m_index.Entries();
-    if (&given1 >= entries.data() && &given1 < entries.data() + entries.size() &&
-        !m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())])
-        return true;
+    if (&given1 >= entries.data() && &given1 < entries.data() + entries.size()) {
+        std::uint8_t& may = m_mayOffend[static_cast<std::size_t>(&given1 - entries.data())];
+        if (may == kNotAsked)
+            may = MayOffend(given1) ? 1 : 0;
+        if (!may)
+            return true;
+    }
     FullName name = Named(given1, given2);
     NameCautions::Sounds sounds = SoundsOf(given1, given2);
     NameCautions::Heard heard(m_cautions, name, &sounds);

@@ -128,8 +128,11 @@ private:
     const DictionaryEntry* m_surname2;
     NameCautions::Sounds m_surnameSounds; // the surname's part, asked once
     // Per entry of the index as the first given character: whether a name that begins with it
-    // may be cautioned at all. Most may not, and are kept at once.
-    std::vector<std::uint8_t> m_mayOffend;
+    // may be cautioned at all. Most may not, and are kept at once. Asked the first time a name
+    // begins with it: a search of the first hundred names meets few.
+    static constexpr std::uint8_t kNotAsked = 2;
+    mutable std::vector<std::uint8_t> m_mayOffend;
+    bool MayOffend(const DictionaryEntry& given1) const;
     // The name of the surname and `given1`, with its sounds.
     FullName Named(const DictionaryEntry& given1, const DictionaryEntry* given2) const;
     NameCautions::Sounds SoundsOf(const DictionaryEntry& given1, const DictionaryEntry* given2) const;
