@@ -22,8 +22,9 @@ function cliForms(actions) {
     if (tab < 0) continue;
     const key = line.slice(0, tab).replace("_info", "-info");
     if (key === "double") forms.push({});
-    forms[forms.length - 1][key] = line.slice(tab + 1).replace(/\\(.)/g, (_, c) =>
-        ({ "\\": "\\", r: "\r", n: "\n", "0": "\0" })[c]);
+    forms[forms.length - 1][key] = line.slice(tab + 1).replace(/\\(x[0-9a-f]{2}|u[0-9a-f]{4}|.)/g, (_, c) =>
+        c.length > 1 ? String.fromCharCode(parseInt(c.slice(1), 16))
+                     : ({ "\\": "\\", r: "\r", n: "\n", "0": "\0", t: "\t" })[c]);
   }
   return forms;
 }

@@ -43,7 +43,7 @@ def cli_forms(cli, actions):
     lines = ["show"] + [x for action in actions for x in (action, "show")]
     out = subprocess.run([cli], input="\n".join(lines) + "\n", capture_output=True, text=True, check=True).stdout
     forms = []
-    unescape = {"\\": "\\", "r": "\r", "n": "\n", "0": "\0"}
+    unescape = {"\\": "\\", "r": "\r", "n": "\n", "0": "\0", "t": "\t"}
     for line in out.split("\n"):
         if "\t" not in line:
             continue
@@ -53,7 +53,12 @@ def cli_forms(cli, actions):
             forms.append({})
         text, i = [], 0
         while i < len(value):
-            if value[i] == "\\":
+            if value[i] == "\\" and value[i + 1] in "xu":
+                # A control character, shown as \xNN or \uNNNN so that it cannot act on a terminal.
+                width = 2 if value[i + 1] == "x" else 4
+                text.append(chr(int(value[i + 2:i + 2 + width], 16)))
+                i += 2 + width
+            elif value[i] == "\\":
                 text.append(unescape[value[i + 1]])
                 i += 2
             else:
