@@ -1,6 +1,6 @@
 # The web page that tools/build-web built in VUVU_WEB_TESTS (its build folder) and VUVU_WEB_DIST:
-# the engine module under node and the page in Chromium, each against the Linux naming-cli of
-# this build.
+# the engine module under node and the page in Chromium, and its core in WebKit, each against the
+# Linux naming-cli of this build.
 find_program(VUVU_NODE node REQUIRED)
 add_test(NAME web_engine_module
   COMMAND ${VUVU_NODE} --no-experimental-fetch ${CMAKE_CURRENT_LIST_DIR}/engine_test.js $<TARGET_FILE:naming-cli>
@@ -53,3 +53,24 @@ add_test(NAME web_address_properties
   COMMAND bash ${PROJECT_SOURCE_DIR}/tests/fuzz/property_test.sh ${PROJECT_SOURCE_DIR}
           ${CMAKE_BINARY_DIR}/property-check-address ${PROJECT_SOURCE_DIR}/tests/fuzz/address_properties.js 1000)
 set_tests_properties(web_address_properties PROPERTIES TIMEOUT 300)
+
+# The page's core once more in WebKit, the engine of every browser on an iPhone and of the in-app
+# browsers built on it: WebKitGTK's MiniBrowser driven by WebKitWebDriver, each test file in an
+# Xvfb display of its own (page_driver; the web set of tools/install-deps). 测名 against
+# naming-cli, the chooser against names, the shortlist, 简/繁, the addresses and the cards; what
+# WebKit's driver cannot do (the DevTools Protocol's measures and emulation, the console's log) is
+# said as skipped. Screenshots webkit-*.png beside Chromium's.
+add_test(NAME web_page_webkit
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/page_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
+          ${PROJECT_VERSION} ${CMAKE_CURRENT_LIST_DIR}/action_lists.tsv ${CMAKE_BINARY_DIR}/screenshots)
+add_test(NAME web_chooser_page_webkit
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/chooser_test.py $<TARGET_FILE:naming-cli>
+          ${VUVU_WEB_DIST}/vuvuvive-${PROJECT_VERSION}.html ${CMAKE_BINARY_DIR}/screenshots
+          -k test_rows_and_count_are_those_of_names -k test_the_shortlist_survives_a_reload_exports_and_imports
+          -k test_a_chosen_name_has_the_judge_views_analysis_and_drawing -k test_the_address_chooses_the_view
+          -k test_hant_ -k test_screenshots)
+add_test(NAME web_share_webkit
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/share_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
+          ${PROJECT_VERSION} ${VUVU_WEB_TESTS}/web ${CMAKE_BINARY_DIR}/screenshots Addresses Cards)
+set_tests_properties(web_page_webkit web_chooser_page_webkit web_share_webkit
+  PROPERTIES ENVIRONMENT VUVU_BROWSER=webkit TIMEOUT 900)

@@ -18,7 +18,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
 
-from page_driver import Page, chromium
+from page_driver import Page, browser, narrow, screenshot
 
 CLI, PAGE, SCREENSHOTS = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 
@@ -92,7 +92,7 @@ class ChooserPage(unittest.TestCase, Page):
     @classmethod
     def setUpClass(cls):
         cls.downloads = tempfile.mkdtemp()
-        cls.driver = chromium(downloads=cls.downloads, offline=True)
+        cls.driver = browser(downloads=cls.downloads, offline=True)
         cls.url = "file://" + os.path.abspath(PAGE)
 
     @classmethod
@@ -353,13 +353,8 @@ class ChooserPage(unittest.TestCase, Page):
         if pixels >= 500:
             yield
             return
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                    {"width": pixels, "height": height, "deviceScaleFactor": 1, "mobile": True})
-        try:
-            self.wait(lambda d: d.execute_script("return innerWidth") == pixels)
+        with narrow(self.driver, pixels, height):
             yield
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
     def whole_page_screenshot(self, file_name):
         """The page at 1280 pixels wide in a window as tall as the page (up to 4000 pixels), then
@@ -367,7 +362,7 @@ class ChooserPage(unittest.TestCase, Page):
         os.makedirs(SCREENSHOTS, exist_ok=True)
         height = self.driver.execute_script("return document.documentElement.scrollHeight")
         self.driver.set_window_size(1280, min(height + 140, 4000))
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, file_name))
+        screenshot(self.driver, SCREENSHOTS, file_name)
         self.driver.set_window_size(1280, 1000)
 
     def shown_names(self):
@@ -552,7 +547,7 @@ class ChooserPage(unittest.TestCase, Page):
         with self.width(390, height=2400):
             # From the count down: on a phone the characters left out fill the screens above.
             self.driver.execute_script("document.querySelector('[name=\"c-count\"]').scrollIntoView()")
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-cautions-390.png"))
+            screenshot(self.driver, SCREENSHOTS, "web-choose-cautions-390.png")
 
     def test_the_shortlist_and_its_exports_carry_the_cautions(self):
         self.driver.execute_script("localStorage.clear()")
@@ -600,13 +595,7 @@ class ChooserPage(unittest.TestCase, Page):
         self.assertEqual([e.text for e in added], ["1"], "one 1, beside the single surname")
 
     def downloaded(self, button, suffix):
-        for old in os.listdir(self.downloads):
-            os.remove(os.path.join(self.downloads, old))
-        self.control(button).click()
-        path = self.wait(lambda d: next((os.path.join(self.downloads, f) for f in os.listdir(self.downloads)
-                                         if f.endswith(suffix)), None))
-        with open(path, "rb") as f:
-            return path, f.read()
+        return Page.downloaded(self, self.control(button), self.downloads, suffix)
 
     def test_the_shortlist_survives_a_reload_exports_and_imports(self):
         self.driver.execute_script("localStorage.clear()")
@@ -811,7 +800,7 @@ class ChooserPage(unittest.TestCase, Page):
         for field, character in zip(("surname", "given1", "given2"), "陳志明"):
             self.type_into(field, character)
         self.control("query").click()
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-judge-1280.png"))
+        screenshot(self.driver, SCREENSHOTS, "web-hant-judge-1280.png")
         self.control("view-choose").click()
         self.choose({"surname": "陳"})
         self.shown_rows()[0].click()
@@ -819,9 +808,9 @@ class ChooserPage(unittest.TestCase, Page):
         with self.width(390, height=2400):
             width = self.driver.execute_script("return document.documentElement.scrollWidth")
             self.assertLessEqual(width, 390, "繁 fits a 390-pixel screen")
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-choose-390.png"))
+            screenshot(self.driver, SCREENSHOTS, "web-hant-choose-390.png")
             self.control("view-judge").click()
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-hant-judge-390.png"))
+            screenshot(self.driver, SCREENSHOTS, "web-hant-judge-390.png")
 
     def test_screenshots(self):
         self.driver.execute_script("localStorage.clear()")
@@ -835,7 +824,7 @@ class ChooserPage(unittest.TestCase, Page):
         with self.width(390, height=2400):
             width = self.driver.execute_script("return document.documentElement.scrollWidth")
             self.assertLessEqual(width, 390, "the view fits a 390-pixel screen")
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, "web-choose-390.png"))
+            screenshot(self.driver, SCREENSHOTS, "web-choose-390.png")
         self.driver.execute_script("localStorage.clear()")
 
 

@@ -1,14 +1,101 @@
-"""Headless Chromium as the page's browser tests and the web benches start it, and what the tests
-do on the page through it. The tests import it from beside them; tools/bench_web*.py put this
-folder on their path.
+"""The browser the page's browser tests and the web benches start, and what the tests do on the
+page through it. The tests import it from beside them; tools/bench_web*.py put this folder on
+their path.
+
+One engine for the whole run, from VUVU_BROWSER: "chromium" (the default, headless) or "webkit"
+(WebKitGTK's MiniBrowser driven by WebKitWebDriver, the engine of every browser on an iPhone,
+in a display of its own: an Xvfb started with the first browser and stopped with the process).
 """
+import atexit
+import base64
+import contextlib
+import ctypes
+import glob
 import os
+import signal
+import subprocess
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
+
+
+ENGINE = os.environ.get("VUVU_BROWSER", "chromium")
+if ENGINE not in ("chromium", "webkit"):
+    raise SystemExit(f"VUVU_BROWSER is {ENGINE!r}: chromium or webkit")
+WEBKIT = ENGINE == "webkit"
+# Where WebKit has no way for a test to do what it does in Chromium, the reason, said once.
+NO_CDP = "WebKit's driver has no DevTools Protocol"
+
+
+def browser(width=1280, height=1000, language="zh-CN", prefs=None, console=False, downloads=None, offline=False):
+    """The run's browser, as chromium() takes it. In WebKit prefs, console, downloads and offline
+    have no driver command behind them: the tests that need them say so (see console_errors,
+    downloaded, set_offline)."""
+    if WEBKIT:
+        return webkit(width, height, language)
+    return chromium(width, height, language, prefs, console, downloads, offline)
+
+
+def shot_name(name):
+    """A screenshot's (or a saved picture's) file name "web-…", "webkit-…" in WebKit, so that the
+    two engines' lie side by side."""
+    return "webkit-" + name.removeprefix("web-") if WEBKIT else name
+
+
+def screenshot(driver, folder, name):
+    """Saves the window as folder/shot_name(name)."""
+    os.makedirs(folder, exist_ok=True)
+    driver.save_screenshot(os.path.join(folder, shot_name(name)))
+
+
+_display = None
+
+
+def _stop_display():
+    global _display
+    if _display:
+        _display.terminate()
+        _display.wait()
+        _display = None
+
+
+def display():
+    """A throwaway X display (Xvfb) for WebKit's window; the same one for every browser of the
+    process. Xvfb picks a free number itself and dies with the process, even one killed."""
+    global _display
+    if _display:
+        return
+    libc = ctypes.CDLL(None, use_errno=True)
+    _display = subprocess.Popen(
+        ["Xvfb", "-displayfd", "1", "-screen", "0", "1920x4200x24", "-nolisten", "tcp", "-noreset"],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+        preexec_fn=lambda: libc.prctl(1, signal.SIGTERM))  # PR_SET_PDEATHSIG
+    number = _display.stdout.readline().decode().strip()
+    if not number.isdigit():
+        raise RuntimeError("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    atexit.register(_stop_display)
+
+
+def webkit(width=1280, height=1000, language="zh-CN"):
+    """WebKitGTK's MiniBrowser in automation mode, its window this size (its narrowest is wider
+    than a phone's, and WebKit's driver cannot emulate one: see narrow())."""
+    display()
+    # The page's language is the process's (WebKitGTK reads it from the environment).
+    if language:
+        os.environ["LANGUAGE"] = language.replace("-", "_")
+    # (no GPU under Xvfb: WebKit would fall back to it anyway, with a warning per page)
+    os.environ.setdefault("WEBKIT_DISABLE_DMABUF_RENDERER", "1")
+    options = webdriver.WebKitGTKOptions()
+    options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
+    options.add_argument("--automation")
+    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    driver.set_window_size(width, height)
+    return driver
 
 
 def chromium(width=1280, height=1000, language="zh-CN", prefs=None, console=False, downloads=None, offline=False):
@@ -37,10 +124,58 @@ def chromium(width=1280, height=1000, language="zh-CN", prefs=None, console=Fals
 
 
 def set_offline(driver, offline):
-    """The network off, or on again, for every request the page makes (-1: no throttling)."""
+    """The network off, or on again, for every request the page makes (-1: no throttling). False
+    in WebKit, which cannot: the page's policy is then all that keeps the single file off it."""
+    if WEBKIT:
+        return False
     driver.execute_cdp_cmd("Network.enable", {})
     driver.execute_cdp_cmd("Network.emulateNetworkConditions",
                            {"offline": offline, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    return True
+
+
+def console_errors(driver):
+    """The page's errors logged since the last call; None in WebKit, whose driver keeps no log."""
+    if WEBKIT:
+        return None
+    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+
+
+@contextlib.contextmanager
+def narrow(driver, pixels, height=900):
+    """The page at a phone's width, emulated (headless Chromium's window is no narrower than 500
+    pixels; `height`: a phone as tall, for a screenshot of more than one screen). In WebKit, whose
+    window is no narrower than about 450 pixels and whose driver emulates no device, the test is
+    skipped from here on, with the reason."""
+    if WEBKIT:
+        raise unittest.SkipTest(f"a {pixels}-pixel screen: MiniBrowser's window is wider and {NO_CDP} to emulate one")
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": pixels, "height": height, "deviceScaleFactor": 1, "mobile": True})
+    try:
+        WebDriverWait(driver, 30, poll_frequency=0.02).until(lambda d: d.execute_script("return innerWidth") == pixels)
+        yield
+    finally:
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+# In WebKit the page's saving of a file (a link with `download` to a blob) is caught in the page
+# and its bytes read there: WebKit's driver can neither set where a download goes nor wait for it.
+CATCH_DOWNLOAD = """
+  window.vuvuviveDownloads = [];
+  if (!window.vuvuviveCatching) {
+    window.vuvuviveCatching = true;
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download || !this.href.startsWith("blob:")) return click.call(this);
+      const name = this.download;
+      fetch(this.href).then((r) => r.arrayBuffer()).then((bytes) => {
+        let text = "";
+        const all = new Uint8Array(bytes);
+        for (let i = 0; i < all.length; i += 8192) text += String.fromCharCode(...all.subarray(i, i + 8192));
+        window.vuvuviveDownloads.push({name, bytes: btoa(text)});
+      });
+    };
+  }"""
 
 
 class Page:
@@ -82,6 +217,24 @@ class Page:
         box = self.driver.find_element(By.CSS_SELECTOR, f'[name="{name}"][value="{value}"]')
         if not box.is_selected():
             box.click()
+
+    def downloaded(self, button, folder, suffix):
+        """Clicks `button` (an element) and waits for the file it saves into `folder`: its path and
+        bytes. Chromium saves it there; in WebKit the page's own bytes are written there."""
+        for old in os.listdir(folder):
+            os.remove(os.path.join(folder, old))
+        if WEBKIT:
+            self.driver.execute_script(CATCH_DOWNLOAD)
+            button.click()
+            saved = self.wait(lambda d: d.execute_script("return window.vuvuviveDownloads.shift()"))
+            path = os.path.join(folder, os.path.basename(saved["name"]))
+            with open(path, "wb") as f:
+                f.write(base64.b64decode(saved["bytes"]))
+        else:
+            button.click()
+            path = self.wait(lambda d: next((os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(suffix)), None))
+        with open(path, "rb") as f:
+            return path, f.read()
 
     def shortlisted(self):
         return [e.get_attribute("data-shortlisted") for e in self.driver.find_elements(By.CSS_SELECTOR, "[data-shortlisted]")]

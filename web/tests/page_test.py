@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The page in headless Chromium, driven as a user drives it: real key events, an input method's
-composition (the DevTools Protocol's Input.imeSetComposition, then Input.insertText), clicks and
-the keyboard. After every action of each list every text on the page equals what the Linux
+"""The page in the run's browser (page_driver: headless Chromium, or WebKit), driven as a user
+drives it: real key events, an input method's composition (in Chromium, the DevTools Protocol's
+Input.imeSetComposition, then Input.insertText; in WebKit the commit alone), clicks and the
+keyboard. After every action of each list every text on the page equals what the Linux
 naming-cli shows (a text box holds LF where the report has CR LF, and a field shows a character
 as typed where the form holds "?" because GBK cannot hold it). The single file runs from
 file:// with the network off and requests nothing; the folder runs served over http. Screenshots
@@ -20,7 +21,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_driver import chromium, set_offline
+from page_driver import NO_CDP, WEBKIT, browser, console_errors, screenshot, set_offline
 
 TEXTS = ["surname", "given1", "given2", "result", "surname-info", "given1-info", "given2-info"]
 FAILURES = []
@@ -105,7 +106,12 @@ def select_all(driver, element):
 
 
 def compose(driver, element, text, name):
-    """Types `text` through an input method: pinyin letters composed first, then committed."""
+    """Types `text` through an input method: pinyin letters composed first, then committed. WebKit's
+    driver can compose nothing (and types no character beyond the first 65,536): there the text is
+    committed alone, inserted as one edit as an input method's commit is."""
+    if WEBKIT:
+        driver.execute_script("document.execCommand('insertText', false, arguments[0])", text)
+        return
     before = driver.find_element(By.NAME, name + "-info").get_attribute("value")
     for letters in ("z", "zi"):
         driver.execute_cdp_cmd("Input.imeSetComposition",
@@ -160,8 +166,12 @@ def requests_made(driver):
     return driver.execute_script("return performance.getEntriesByType('resource').map(e => e.name)")
 
 
-def severe_logs(driver):
-    return [entry["message"] for entry in driver.get_log("browser") if entry["level"] == "SEVERE"]
+def check_no_errors(driver, what):
+    errors = console_errors(driver)
+    if errors is None:
+        print(f"skipped: {what}'s logged errors: WebKit's driver keeps no log of the page")
+    else:
+        check(errors == [], f"{what} logged errors: {errors}")
 
 
 def serve(folder):
@@ -184,27 +194,29 @@ def main():
     server = serve(folder)
     url = f"http://127.0.0.1:{server.server_address[1]}/"
 
-    driver = chromium(1280, 900, console=True)
+    if WEBKIT:
+        print(f"skipped: the input method's composing letters ({NO_CDP}); its commit is inserted as one edit")
+    driver = browser(1280, 900, console=True)
     try:
-        # The single file, from disk, with the network off.
-        set_offline(driver, True)
+        # The single file, from disk, with the network off (in WebKit, with its policy alone).
+        if not set_offline(driver, True):
+            print(f"skipped: the single file with the network off ({NO_CDP}): its policy is checked")
         run_lists(driver, single, cli, lists)
         # A megabyte pasted into the surname field: the field takes its first 20 characters (its
         # maxlength), which the form finds too long as it would the megabyte.
         run_lists(driver, single, cli, [["type surname " + "孙" * (1 << 19), "query"]],
                   as_held=lambda action: action[:len("type surname ") + 20] if action.startswith("type ") else action)
         check(requests_made(driver) == [], f"the single file made requests: {requests_made(driver)}")
-        errors = severe_logs(driver)
-        check(errors == [], f"the single file logged errors: {errors}")
+        check_no_errors(driver, "the single file")
         # Its policy refuses any request the page might try.
         refused = driver.execute_async_script(
             "const done = arguments[1]; fetch(arguments[0]).then(() => done('fetched'), () => done('refused'))", url)
         check(refused == "refused", "the single file's policy let a request through")
-        severe_logs(driver)  # the refusal's own
+        console_errors(driver)  # the refusal's own
         open_page(driver, single)
-        driver.save_screenshot(os.path.join(shots, "web-1280.png"))
+        screenshot(driver, shots, "web-1280.png")
         driver.find_element(By.NAME, "query").click()
-        driver.save_screenshot(os.path.join(shots, "web-1280-report.png"))
+        screenshot(driver, shots, "web-1280-report.png")
         set_offline(driver, False)
         # The folder, served: it fetches its own engine files, and nothing else.
         run_lists(driver, url, cli, lists[:4])
@@ -215,29 +227,35 @@ def main():
         engine = ["vuvuvive-engine.js", "vuvuvive-engine.wasm", "vuvuvive-poetry-lines.txt", "vuvuvive-traditional.txt"]
         check(set(engine) <= set(fetched) <= set(engine + ["manifest.webmanifest", "vuvuvive-192.png", "vuvuvive-512.png"]),
               f"the folder fetched {fetched}")
-        errors = severe_logs(driver)
-        check(errors == [], f"the folder logged errors: {errors}")
+        check_no_errors(driver, "the folder")
     finally:
         driver.quit()
 
-    # A phone's width: the same page, laid out for it.
-    driver = chromium(500, 844, console=True)  # headless Chromium's narrowest window; the phone is emulated
+    if WEBKIT:
+        print(f"skipped: a 390-pixel screen: MiniBrowser's window is wider and {NO_CDP} to emulate one")
+    else:
+        phone(single, shots)
+    server.shutdown()
+    print(f"page: {len(lists)} action lists, {'all as naming-cli' if not FAILURES else f'{len(FAILURES)} failures'}")
+    sys.exit(1 if FAILURES else 0)
+
+
+def phone(single, shots):
+    """A phone's width: the same page, laid out for it."""
+    driver = browser(500, 844, console=True)  # headless Chromium's narrowest window; the phone is emulated
     try:
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
         open_page(driver, single)
         width = driver.execute_script("return document.documentElement.scrollWidth")
         check(width <= 390, f"the page is {width} pixels wide on a 390-pixel screen")
-        driver.save_screenshot(os.path.join(shots, "web-390.png"))
+        screenshot(driver, shots, "web-390.png")
         select_all(driver, driver.find_element(By.NAME, "given2"))
         driver.find_element(By.NAME, "given2").send_keys(Keys.BACKSPACE)
         driver.find_element(By.NAME, "given1").send_keys(Keys.ENTER)
-        driver.save_screenshot(os.path.join(shots, "web-390-list.png"))
+        screenshot(driver, shots, "web-390-list.png")
     finally:
         driver.quit()
-    server.shutdown()
-    print(f"page: {len(lists)} action lists, {'all as naming-cli' if not FAILURES else f'{len(FAILURES)} failures'}")
-    sys.exit(1 if FAILURES else 0)
 
 
 main()

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The served folder as an app, the address that holds the page's state and the card, in headless
-Chromium against a server this test starts on 127.0.0.1, and against the Linux naming-cli:
+"""The served folder as an app, the address that holds the page's state and the card, in the run's
+browser (page_driver: headless Chromium, or WebKit) against a server this test starts on 127.0.0.1, and against the Linux naming-cli:
 the service worker registers, the page reloads and works with the server gone, the manifest
 passes Chromium's installability check, a new version is offered and taken; each documented
 address restores its view, a hostile one is refused item by item; each card's PNG, decoded here,
@@ -161,8 +161,12 @@ class Page(unittest.TestCase, page_driver.Page):
     def result(self):
         return self.control("result").get_attribute("textContent")
 
-    def severe(self):
-        return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
+    def assert_no_errors(self):
+        errors = page_driver.console_errors(self.driver)
+        with self.subTest("the page's logged errors"):
+            if errors is None:
+                self.skipTest("WebKit's driver keeps no log of the page")
+            self.assertEqual(errors, [])
 
 
 class Served(Page):
@@ -174,7 +178,7 @@ class Served(Page):
     def setUpClass(cls):
         cls.folder = served_copy()
         cls.server = Server(cls.folder)
-        cls.driver = page_driver.chromium(console=True, downloads=cls.downloads)
+        cls.driver = page_driver.browser(console=True, downloads=cls.downloads)
 
     @classmethod
     def tearDownClass(cls):
@@ -201,22 +205,25 @@ class ServedApp(Served):
     def test_installs_works_offline_and_takes_a_new_version(self):
         self.open(self.server.url)
         self.controlled()
-        self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
-        manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
-        self.assertEqual(manifest["errors"], [])
-        data = json.loads(manifest["data"])
-        self.assertEqual((data["name"], data["display"], data["start_url"]), ("五格取名", "standalone", "./"))
-        self.assertRegex(data["theme_color"], "^#[0-9a-f]{6}$")
-        for icon in data["icons"]:
-            with open(os.path.join(self.folder, icon["src"]), "rb") as f:
-                self.assertEqual("%dx%d" % png_size(f.read()), icon["sizes"])
-        self.assertEqual(sorted(icon["sizes"] for icon in data["icons"]), ["192x192", "512x512"])
+        with self.subTest("Chromium's installability check and its reading of the manifest"):
+            if page_driver.WEBKIT:
+                self.skipTest(page_driver.NO_CDP)
+            self.assertEqual(self.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})["installabilityErrors"], [])
+            manifest = self.driver.execute_cdp_cmd("Page.getAppManifest", {})
+            self.assertEqual(manifest["errors"], [])
+            data = json.loads(manifest["data"])
+            self.assertEqual((data["name"], data["display"], data["start_url"]), ("五格取名", "standalone", "./"))
+            self.assertRegex(data["theme_color"], "^#[0-9a-f]{6}$")
+            for icon in data["icons"]:
+                with open(os.path.join(self.folder, icon["src"]), "rb") as f:
+                    self.assertEqual("%dx%d" % png_size(f.read()), icon["sizes"])
+            self.assertEqual(sorted(icon["sizes"] for icon in data["icons"]), ["192x192", "512x512"])
         # The worker keeps every file of the folder but itself, in a cache named by the version.
         kept = self.caches()
         self.assertEqual(list(kept), [name for name in kept if name.startswith(f"vuvuvive-{VERSION}-")])
         self.assertEqual(len(kept), 1)
         self.assertEqual(list(kept.values())[0], sorted(set(os.listdir(self.folder)) - {"vuvuvive-sw.js"}))
-        self.assertEqual(self.severe(), [])
+        self.assert_no_errors()
 
         # The server gone, the page reloads and works: 测名 and 起名 from the kept files.
         self.server.stop()
@@ -317,7 +324,7 @@ class Addresses(Served):
                 self.assertEqual([e.get_attribute("data-name") for e in self.driver.find_elements(
                     By.CSS_SELECTOR, ".table-row[data-name]")][:3], [r["name"] for r in first])
                 self.assertEqual(self.refused(), [])
-        self.assertEqual(self.severe(), [])
+        self.assert_no_errors()
 
     def test_the_address_follows_the_page_as_the_family_types(self):
         self.open(self.server.url + "#choose")
@@ -381,7 +388,7 @@ class Addresses(Served):
         # 知道了 puts the notice away.
         self.driver.find_element(By.CSS_SELECTOR, '[name="address-info"] button').click()
         self.assertFalse(self.control("address-info").is_displayed())
-        self.assertEqual(self.severe(), [])
+        self.assert_no_errors()
 
 
 class Cards(Served):
@@ -399,13 +406,7 @@ class Cards(Served):
 
     def card(self, button):
         """Clicks a 生成图片 button: the PNG's name and bytes, and the layout the page drew."""
-        for old in os.listdir(self.downloads):
-            os.remove(os.path.join(self.downloads, old))
-        button.click()
-        path = self.wait(lambda d: next((os.path.join(self.downloads, f) for f in os.listdir(self.downloads)
-                                         if f.endswith(".png")), None))
-        with open(path, "rb") as f:
-            data = f.read()
+        path, data = self.downloaded(button, self.downloads, ".png")
         return os.path.basename(path), data, self.script("return CardShare.last.layout")
 
     def reference(self, part, box):
@@ -460,13 +461,11 @@ class Cards(Served):
                 self.at_width(width)
 
     def at_width(self, width):
-        if width == 390:
-            self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                                        {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        try:
+        if width == 1280:
             self.cards(width)
-        finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            return
+        with page_driver.narrow(self.driver, width, 844):
+            self.cards(width)
 
     def cards(self, width):
         # 测名's analysis.
@@ -478,8 +477,8 @@ class Cards(Served):
         self.assertEqual(self.control("card-info", "#view-judge").text, "已保存图片 vuvuvive-孙悟空.png")
         self.assertLessEqual(self.script("return document.documentElement.scrollWidth"), width)
         os.makedirs(SCREENSHOTS, exist_ok=True)
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-share-judge-{width}.png"))
-        with open(os.path.join(SCREENSHOTS, f"web-card-{width}.png"), "wb") as f:
+        page_driver.screenshot(self.driver, SCREENSHOTS, f"web-share-judge-{width}.png")
+        with open(os.path.join(SCREENSHOTS, page_driver.shot_name(f"web-card-{width}.png")), "wb") as f:
             f.write(data)
 
         # 起名's chosen name, one from the classics: its line is on the card.
@@ -520,11 +519,11 @@ class Cards(Served):
         name, data, layout = self.card(self.control("card", ".compare-card"))
         self.assertEqual(name, "vuvuvive-" + "-".join(r["name"] for r in rows) + ".png")
         self.check_card(data, layout, ["name-0", "name-1", "name-2"], "比较")
-        with open(os.path.join(SCREENSHOTS, f"web-card-compare-{width}.png"), "wb") as f:
+        with open(os.path.join(SCREENSHOTS, page_driver.shot_name(f"web-card-compare-{width}.png")), "wb") as f:
             f.write(data)
-        self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-share-choose-{width}.png"))
+        page_driver.screenshot(self.driver, SCREENSHOTS, f"web-share-choose-{width}.png")
         self.script("localStorage.clear()")
-        self.assertEqual(self.severe(), [])
+        self.assert_no_errors()
 
 
 if __name__ == "__main__":
