@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The web page's speed targets, measured in headless Chromium on the single file from disk;
-one line each, as naming-bench prints them: "target NAME MEASURED LIMIT ok|FAIL".
+"""The web page's speed targets, measured in the run's browser (page_driver: headless Chromium, or
+WebKit) on the single file from disk; a figure line each (tools/bench_web_figures.py).
   bench_web.py DIST VERSION [NO_POETRY_DIST]
 NO_POETRY_DIST holds the same page without the lines of the classics (make_web_page.py --no-poetry): what the
 text adds to the opening is measured on both pages opened in turn, at the CPU slowed four times.
@@ -14,15 +14,18 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 # The browser as the page's tests start it, from beside them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
-from page_driver import chromium
+from page_driver import NO_CDP, WEBKIT, browser
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench_web_figures import figure, unmeasured
 
 LOADS = 7
 # The pairs of openings, with and without the poetry text, that measure what the text costs.
 POETRY_PAIRS = 21
 
 
-def verdict(name, measured, limit):
-    print(f"target {name} {measured:.3g} <={limit:g} {'ok' if measured <= limit else 'FAIL'}")
+# WebKit's clock counts whole milliseconds.
+COARSE = "WebKit's clock counts whole milliseconds" if WEBKIT else ""
 
 
 def opening_ms(driver, url):
@@ -111,24 +114,30 @@ def main():
     no_poetry_dist = sys.argv[3] if len(sys.argv) == 4 else None
     url = page_url(dist, version)
     folder = os.path.join(dist, f"vuvuvive-{version}-web")
-    driver = chromium(1280, 900, language=None)
+    driver = browser(1280, 900, language=None)
     try:
-        verdict("web_ready_ms", ready_ms(driver, url), 120)
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-        verdict("web_ready_cpu_4x_ms", ready_ms(driver, url), 400)
-        if no_poetry_dist:
-            cost, with_text, without = poetry_cost_ms(driver, url, page_url(no_poetry_dist, version))
-            print(f"poetry text: ready at CPU 4x {with_text:.0f} ms with it, {without:.0f} ms without "
-                  f"(medians of {POETRY_PAIRS} openings each, in pairs)")
-            verdict("web_poetry_ready_cpu_4x_ms", cost, 100)
-        driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
+        figure("web_ready_ms", ready_ms(driver, url), 120)
+        if WEBKIT:
+            why = f"{NO_CDP} to slow the CPU"
+            unmeasured("web_ready_cpu_4x_ms", 400, why)
+            if no_poetry_dist:
+                unmeasured("web_poetry_ready_cpu_4x_ms", 100, why)
+        else:
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+            figure("web_ready_cpu_4x_ms", ready_ms(driver, url), 400)
+            if no_poetry_dist:
+                cost, with_text, without = poetry_cost_ms(driver, url, page_url(no_poetry_dist, version))
+                print(f"poetry text: ready at CPU 4x {with_text:.0f} ms with it, {without:.0f} ms without "
+                      f"(medians of {POETRY_PAIRS} openings each, in pairs)")
+                figure("web_poetry_ready_cpu_4x_ms", cost, 100)
+            driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         # 馕 is accepted at the end of the dictionary, 龍 refused after a search of all of it.
-        verdict("web_keystroke_ms", driver.execute_script(MEASURE, "surname", ["馕", "龍"], 200), 2)
+        figure("web_keystroke_ms", driver.execute_script(MEASURE, "surname", ["馕", "龍"], 200), 2, COARSE)
         # The longest candidate list: a surname of 15 strokes alone.
         driver.execute_script(MEASURE, "surname", ["刘"], 1)
         for field in ("given1", "given2"):
             driver.execute_script(MEASURE, field, [""], 1)
-        verdict("web_longest_list_ms", driver.execute_script(QUERY, 30), 16)
+        figure("web_longest_list_ms", driver.execute_script(QUERY, 30), 16, COARSE)
         result = driver.execute_script("return document.querySelector('[name=result]').value.length")
         if result < 30000:
             sys.exit(f"bench_web.py: the longest list has {result} characters only")
@@ -138,7 +147,7 @@ def main():
     if no_poetry_dist:
         without = gzip_kb(os.path.join(no_poetry_dist, f"vuvuvive-{version}-web"))
         print(f"poetry text: .wasm and .js gzip-compressed {size:.0f} KB with it, {without:.0f} KB without")
-    verdict("web_wasm_js_gzip_kb", size, 400)
+    figure("web_wasm_js_gzip_kb", size, 400)
 
 
 main()

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The 起名 view's speed targets, measured in headless Chromium on the single-file page from
-file://, printed as naming-bench prints its own: `target NAME MEASURED LIMIT ok|FAIL`.
+"""The 起名 view's speed targets, measured in the run's browser (page_driver: headless Chromium, or
+WebKit) on the single-file page from file://, a figure line each (tools/bench_web_figures.py).
   bench_web_chooser.py PAGE_HTML   (tools/bench-web runs it after bench_web.py)
 """
 import os
@@ -11,14 +11,17 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 # The browser as the page's tests start it, from beside them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
-from page_driver import chromium
+from page_driver import WEBKIT, browser
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench_web_figures import figure
 
 FRAME_MS = 16.7
 RUNS = 7
 
 
 def main():
-    driver = chromium(language=None)
+    driver = browser(language=None)
     try:
         driver.get("file://" + os.path.abspath(sys.argv[1]) + "#choose")
         wait = WebDriverWait(driver, 60, poll_frequency=0.01)
@@ -122,9 +125,7 @@ def main():
         driver.quit()
 
     def verdict(name, values, limit):
-        measured = statistics.median(values)
-        print(f"target {name} {measured:.3g} <={limit:g} {'ok' if measured <= limit else 'FAIL'}")
-        return measured <= limit
+        return figure(name, statistics.median(values), limit, "WebKit's clock counts whole milliseconds" if WEBKIT else "")
 
     results = [
         verdict("chooser_all_common_found_ms", found, 400),

@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The page's worst action: how long the page stops answering for the heaviest things a user can
-do to it, in headless Chromium on the single-file page from file://, printed as naming-bench
-prints its targets: `target NAME MEASURED LIMIT ok|FAIL`, after one `action NAME MS` line each.
+do to it, in the run's browser (page_driver: headless Chromium, or WebKit) on the single-file page
+from file://, a figure line (tools/bench_web_figures.py) after one `action ENGINE NAME MS` line each.
   bench_web_trust.py PAGE_HTML   (tools/bench-web runs it after the other two)
 
 Each action is timed from its event to the next frame painted after it (what the page does in
 the event's handler, then its style and layout), and the longest task of the main thread while
-it goes on counts too (the Long Tasks API reports each over 50 ms): an import checked a slice at
-a time ends long after it began, but never stops the page for long. The figure of an action is
+it goes on counts too (the Long Tasks API reports each over 50 ms; WebKit has none, and there
+the longest time between two frames stands for it): an import checked a slice at a time ends long
+after it began, but never stops the page for long. The figure of an action is
 the median of its runs; the target is the worst action's. VUVU_BENCH_RUNS sets the runs (5).
 First, for scale and outside the target, the browser alone: the same 16 MB inserted into a bare
 field with a maxlength on a blank page, which every paste above pays before the page sees it.
@@ -22,7 +23,10 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 # The browser as the page's tests start it, from beside them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web", "tests"))
-from page_driver import chromium
+from page_driver import ENGINE, WEBKIT, browser
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from bench_web_figures import figure
 
 RUNS = int(os.environ.get("VUVU_BENCH_RUNS", "5"))
 LIMIT_MS = 100
@@ -38,17 +42,32 @@ let longest = 0;
 const observer = new PerformanceObserver((list) => {
   for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
 });
+// Without the Long Tasks API, the longest time between two frames once the action's own frame
+// is painted: a task that stops the page stops its frames.
+const tasks = PerformanceObserver.supportedEntryTypes.includes("longtask");
+let frames = false, last = 0;
+const gap = (now) => {
+  if (!frames) return;
+  longest = Math.max(longest, now - last);
+  last = now;
+  requestAnimationFrame(gap);
+};
 // Two frames after the action is prepared (a field focused and scrolled to, as the user had it).
 requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
-  observer.observe({type: "longtask"});
+  if (tasks) observer.observe({type: "longtask"});
   const started = performance.now();
   prepared.run();
   requestAnimationFrame(() => setTimeout(() => {
     const frame = performance.now() - started;
+    if (!tasks) {
+      frames = true;
+      last = performance.now();
+      requestAnimationFrame(gap);
+    }
     const check = () => {
       if (!finished()) return setTimeout(check, 20);
       // The observer hears of a task once it has ended.
-      setTimeout(() => { observer.disconnect(); done([frame, longest]); }, 100);
+      setTimeout(() => { observer.disconnect(); frames = false; done([frame, longest]); }, 100);
     };
     check();
   }, 0));
@@ -105,7 +124,7 @@ ACTIONS = [
 
 
 def main():
-    driver = chromium(language=None)
+    driver = browser(language=None)
     driver.set_script_timeout(300)
     url = "file://" + os.path.abspath(sys.argv[1])
     figures = {}
@@ -115,7 +134,7 @@ def main():
         for _ in range(RUNS):
             driver.get("about:blank")
             alone.append(driver.execute_async_script(BROWSER_ALONE))
-        print(f"browser 16mb_into_a_bare_field {statistics.median(alone):.3g} ms (not the page's: in each paste)", flush=True)
+        print(f"browser {ENGINE} 16mb_into_a_bare_field {statistics.median(alone):.3g} ms (not the page's: in each paste)", flush=True)
         for name, action, finished, address in ACTIONS:
             runs = []
             for _ in range(RUNS):
@@ -145,12 +164,13 @@ def main():
             frame = statistics.median(r[0] for r in runs)
             longest = statistics.median(r[1] for r in runs)
             figures[name] = max(frame, longest)
-            print(f"action {name} {figures[name]:.3g} (to the next frame {frame:.3g} ms, longest task {longest:.3g} ms)", flush=True)
+            print(f"action {ENGINE} {name} {figures[name]:.3g} (to the next frame {frame:.3g} ms, longest task {longest:.3g} ms)", flush=True)
     finally:
         driver.quit()
     worst = max(figures, key=figures.get)
-    ok = figures[worst] <= LIMIT_MS
-    print(f"target web_worst_action_ms {figures[worst]:.3g} <={LIMIT_MS} {'ok' if ok else 'FAIL'} ({worst})")
+    ok = figure("web_worst_action_ms", figures[worst], LIMIT_MS,
+                worst + ("; the longest time between two frames for the longest task, and WebKit's clock counts whole "
+                         "milliseconds" if WEBKIT else ""))
     return 0 if ok else 1
 
 

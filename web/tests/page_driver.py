@@ -15,6 +15,7 @@ import os
 import signal
 import subprocess
 import unittest
+import warnings
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -93,7 +94,9 @@ def webkit(width=1280, height=1000, language="zh-CN"):
     options = webdriver.WebKitGTKOptions()
     options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
     options.add_argument("--automation")
-    driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
+    with warnings.catch_warnings():  # (this selenium's WebKitGTK class uses its own deprecated arguments)
+        warnings.simplefilter("ignore", DeprecationWarning)
+        driver = webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=options)
     driver.set_window_size(width, height)
     return driver
 
@@ -159,16 +162,24 @@ def narrow(driver, pixels, height=900):
 
 
 # In WebKit the page's saving of a file (a link with `download` to a blob) is caught in the page
-# and its bytes read there: WebKit's driver can neither set where a download goes nor wait for it.
+# and the blob's bytes read there: WebKit's driver can neither set where a download goes nor wait
+# for it. (The blob is kept as it is made: the single file's policy refuses a fetch of its URL.)
 CATCH_DOWNLOAD = """
   window.vuvuviveDownloads = [];
-  if (!window.vuvuviveCatching) {
-    window.vuvuviveCatching = true;
+  if (!window.vuvuviveBlobs) {
+    window.vuvuviveBlobs = new Map();
+    const make = URL.createObjectURL;
+    URL.createObjectURL = function (blob) {
+      const url = make.call(URL, blob);
+      window.vuvuviveBlobs.set(url, blob);
+      return url;
+    };
     const click = HTMLAnchorElement.prototype.click;
     HTMLAnchorElement.prototype.click = function () {
-      if (!this.download || !this.href.startsWith("blob:")) return click.call(this);
+      const blob = this.download && window.vuvuviveBlobs.get(this.href);
+      if (!blob) return click.call(this);
       const name = this.download;
-      fetch(this.href).then((r) => r.arrayBuffer()).then((bytes) => {
+      blob.arrayBuffer().then((bytes) => {
         let text = "";
         const all = new Uint8Array(bytes);
         for (let i = 0; i < all.length; i += 8192) text += String.fromCharCode(...all.subarray(i, i + 8192));
