@@ -149,7 +149,7 @@ def narrow(driver, pixels, height=900):
     """The page at a phone's width, emulated (headless Chromium's window is no narrower than 500
     pixels; `height`: a phone as tall, for a screenshot of more than one screen). In WebKit, whose
     window is no narrower than about 450 pixels and whose driver emulates no device, the test is
-    skipped from here on, with the reason."""
+    skipped from here on, with the reason (phone() opens a page at a phone's width in both)."""
     if WEBKIT:
         raise unittest.SkipTest(f"a {pixels}-pixel screen: MiniBrowser's window is wider and {NO_CDP} to emulate one")
     driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
@@ -159,6 +159,45 @@ def narrow(driver, pixels, height=900):
         yield
     finally:
         driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+
+@contextlib.contextmanager
+def phone(driver, url, pixels=390, height=844):
+    """Opens `url` on a phone's screen, `pixels` wide, and yields a function that saves a
+    screenshot of it as screenshot() does. In Chromium the phone is emulated; in WebKit, whose
+    window is wider and whose driver emulates nothing, the page is opened in a frame that wide on
+    a page of its own, the driver working in the frame (the page's layout then follows the frame's
+    width, though it is no phone's: no touch, no device's pixel ratio)."""
+    if not WEBKIT:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": pixels, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        try:
+            driver.get("about:blank")  # a new document, not a jump within this one
+            driver.get(url)
+            yield lambda folder, name: screenshot(driver, folder, name)
+        finally:
+            driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        return
+    import tempfile
+    with tempfile.TemporaryDirectory() as folder:
+        holder = os.path.join(folder, "phone.html")
+        with open(holder, "w", encoding="utf-8") as f:
+            f.write(f"<!doctype html><meta charset=utf-8><style>body {{ margin: 0 }} iframe {{ border: 0; width: {pixels}px;"
+                    f" height: {height}px }}</style><iframe src='{url}'></iframe>")
+        driver.get("file://" + holder)
+        frame = driver.find_element(By.TAG_NAME, "iframe")
+        driver.switch_to.frame(frame)
+
+        def shoot(folder, name):
+            driver.switch_to.default_content()
+            os.makedirs(folder, exist_ok=True)
+            frame.screenshot(os.path.join(folder, shot_name(name)))
+            driver.switch_to.frame(frame)
+
+        try:
+            yield shoot
+        finally:
+            driver.switch_to.default_content()
 
 
 # In WebKit the page's saving of a file (a link with `download` to a blob) is caught in the page

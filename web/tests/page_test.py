@@ -6,7 +6,7 @@ keyboard. After every action of each list every text on the page equals what the
 naming-cli shows (a text box holds LF where the report has CR LF, and a field shows a character
 as typed where the form holds "?" because GBK cannot hold it). The single file runs from
 file:// with the network off and requests nothing; the folder runs served over http. Screenshots
-at 1280 and 390 pixels wide go to SCREENSHOTS.
+at 1280 and 390 pixels wide go to SCREENSHOTS; on a phone the birth date's calendar shows its whole date.
   page_test.py NAMING_CLI DIST VERSION ACTION_LISTS SCREENSHOTS
 """
 import functools
@@ -21,7 +21,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-from page_driver import NO_CDP, WEBKIT, browser, console_errors, screenshot, set_offline
+from page_driver import NO_CDP, WEBKIT, browser, console_errors, phone, screenshot, set_offline
 
 TEXTS = ["surname", "given1", "given2", "result", "surname-info", "given1-info", "given2-info"]
 FAILURES = []
@@ -231,29 +231,49 @@ def main():
     finally:
         driver.quit()
 
-    if WEBKIT:
-        print(f"skipped: a 390-pixel screen: MiniBrowser's window is wider and {NO_CDP} to emulate one")
-    else:
-        phone(single, shots)
+    on_a_phone(single, shots)
     server.shutdown()
     print(f"page: {len(lists)} action lists, {'all as naming-cli' if not FAILURES else f'{len(FAILURES)} failures'}")
     sys.exit(1 if FAILURES else 0)
 
 
-def phone(single, shots):
-    """A phone's width: the same page, laid out for it."""
+# The calendar's field beside the birth date: its width, and the width its own text takes
+# (null where it is hidden).
+PICKER_WIDTHS = """
+const picker = document.querySelector('[name=c-birth-picker]');
+if (getComputedStyle(picker).display === 'none') return null;
+const shown = picker.getBoundingClientRect().width;
+picker.style.width = 'max-content';
+const own = picker.getBoundingClientRect().width;
+picker.style.width = '';
+return [shown, own];
+"""
+
+
+def on_a_phone(single, shots):
+    """A phone's width: the same page, laid out for it (in WebKit, in a frame that wide)."""
     driver = browser(500, 844, console=True)  # headless Chromium's narrowest window; the phone is emulated
     try:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
-        open_page(driver, single)
-        width = driver.execute_script("return document.documentElement.scrollWidth")
-        check(width <= 390, f"the page is {width} pixels wide on a 390-pixel screen")
-        screenshot(driver, shots, "web-390.png")
-        select_all(driver, driver.find_element(By.NAME, "given2"))
-        driver.find_element(By.NAME, "given2").send_keys(Keys.BACKSPACE)
-        driver.find_element(By.NAME, "given1").send_keys(Keys.ENTER)
-        screenshot(driver, shots, "web-390-list.png")
+        with phone(driver, single) as shoot:
+            WebDriverWait(driver, 20).until(lambda d: d.execute_script("return document.documentElement.dataset.ready"))
+            width = driver.execute_script("return document.documentElement.scrollWidth")
+            check(width <= 390, f"the page is {width} pixels wide on a 390-pixel screen")
+            shoot(shots, "web-390.png")
+            select_all(driver, driver.find_element(By.NAME, "given2"))
+            driver.find_element(By.NAME, "given2").send_keys(Keys.BACKSPACE)
+            driver.find_element(By.NAME, "given1").send_keys(Keys.ENTER)
+            shoot(shots, "web-390-list.png")
+        with phone(driver, single + "#choose") as shoot:
+            WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+                "const v = document.getElementById('view-choose'); return !!v && v.dataset.ready === 'true'"))
+            width = driver.execute_script("return document.documentElement.scrollWidth")
+            check(width <= 390, f"起名 is {width} pixels wide on a 390-pixel screen")
+            # On a phone the birth date has a calendar beside it, whose field shows the whole of its date.
+            widths = driver.execute_script(PICKER_WIDTHS)
+            check(widths is not None, "no calendar beside the birth date on a phone")
+            if widths:
+                check(widths[0] >= widths[1] - 0.5, f"the calendar's field is {widths[0]:.0f} pixels wide, its date {widths[1]:.0f}")
+            shoot(shots, "web-choose-birth-390.png")
     finally:
         driver.quit()
 
