@@ -6,7 +6,8 @@ keyboard. After every action of each list every text on the page equals what the
 naming-cli shows (a text box holds LF where the report has CR LF, and a field shows a character
 as typed where the form holds "?" because GBK cannot hold it). The single file runs from
 file:// with the network off and requests nothing; the folder runs served over http. Screenshots
-at 1280 and 390 pixels wide go to SCREENSHOTS; on a phone the birth date's calendar shows its whole date.
+at 1280 and 390 pixels wide go to SCREENSHOTS; on a phone the birth date's calendar shows its whole date;
+the chooser's legends stand beside their fields at either width.
   page_test.py NAMING_CLI DIST VERSION ACTION_LISTS SCREENSHOTS
 """
 import functools
@@ -217,6 +218,11 @@ def main():
         screenshot(driver, shots, "web-1280.png")
         driver.find_element(By.NAME, "query").click()
         screenshot(driver, shots, "web-1280-report.png")
+        driver.get("about:blank")
+        driver.get(single + "#choose")
+        WebDriverWait(driver, 30).until(lambda d: d.execute_script(
+            "const v = document.getElementById('view-choose'); return !!v && v.dataset.ready === 'true'"))
+        check_legends_beside_their_fields(driver, 1280)
         set_offline(driver, False)
         # The folder, served: it fetches its own engine files, and nothing else.
         run_lists(driver, url, cli, lists[:4])
@@ -250,6 +256,23 @@ return [shown, own];
 """
 
 
+# Each of the chooser's legends (名, 性别 …) and its first field: where they stand.
+LEGENDS = """
+return Array.from(document.querySelectorAll('#view-choose fieldset > legend')).map((legend) => {
+  const a = legend.getBoundingClientRect(), b = legend.nextElementSibling.getBoundingClientRect();
+  return [legend.textContent.trim(), a.right, (a.top + a.bottom) / 2, b.left, (b.top + b.bottom) / 2];
+});
+"""
+
+
+def check_legends_beside_their_fields(driver, width):
+    """A legend stands on its first field's line, left of it, as a row's label does (WebKit lays a
+    legend out above its fields unless it is taken out of the flow)."""
+    for text, right, middle, left, field_middle in driver.execute_script(LEGENDS):
+        check(right <= left and abs(middle - field_middle) <= 4,
+              f"at {width} pixels {text} is not beside its first field: its middle at {middle:.0f}, the field's at {field_middle:.0f}")
+
+
 def on_a_phone(single, shots):
     """A phone's width: the same page, laid out for it (in WebKit, in a frame that wide)."""
     driver = browser(500, 844, console=True)  # headless Chromium's narrowest window; the phone is emulated
@@ -268,6 +291,7 @@ def on_a_phone(single, shots):
                 "const v = document.getElementById('view-choose'); return !!v && v.dataset.ready === 'true'"))
             width = driver.execute_script("return document.documentElement.scrollWidth")
             check(width <= 390, f"起名 is {width} pixels wide on a 390-pixel screen")
+            check_legends_beside_their_fields(driver, 390)
             # On a phone the birth date has a calendar beside it, whose field shows the whole of its date.
             widths = driver.execute_script(PICKER_WIDTHS)
             check(widths is not None, "no calendar beside the birth date on a phone")
