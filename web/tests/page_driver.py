@@ -89,7 +89,7 @@ def webkit(width=1280, height=1000, language="zh-CN"):
     # The page's language is the process's (WebKitGTK reads it from the environment).
     if language:
         os.environ["LANGUAGE"] = language.replace("-", "_")
-    # (no GPU under Xvfb: WebKit would fall back to it anyway, with a warning per page)
+    # (Xvfb shares no GPU buffers: the renderer that draws into them is left off from the start)
     os.environ.setdefault("WEBKIT_DISABLE_DMABUF_RENDERER", "1")
     options = webdriver.WebKitGTKOptions()
     options.binary_location = sorted(glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser"))[-1]
