@@ -62,7 +62,7 @@ def names_count(args):
 
 
 def judge(name):
-    out = subprocess.run([CLI, "judge", name, "--format", "json"], check=True, capture_output=True, text=True).stdout
+    out = subprocess.run([CLI, "judge", "--format", "json", name], check=True, capture_output=True, text=True).stdout
     return json.loads(out)[0]
 
 
@@ -742,7 +742,7 @@ class ChooserPage(unittest.TestCase, Page):
                          ["陳(金)(chen、zhen) 16筆", "志(火)(zhi) 7筆", "明(火)(ming) 8筆"])
         self.control("query").click()
         self.assertTrue(self.control("result").text.startswith("陳志明：按繁體計筆畫 16、7、8"), self.control("result").text)
-        row = json.loads(subprocess.run([CLI, "judge", "陳志明", "--traditional", "--format", "json"], check=True,
+        row = json.loads(subprocess.run([CLI, "judge", "--traditional", "--format", "json", "陳志明"], check=True,
                                         capture_output=True, text=True).stdout)[0]
         facts = self.control("judge-facts")
         # (data-grid is the page's own name of the grid, as in 简)
