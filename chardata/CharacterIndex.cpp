@@ -98,6 +98,7 @@ CharacterIndex::CharacterIndex(std::string_view dict, std::string_view common, s
         entry.standing = line.standing;
         entry.nameReadings = line.readings;
         entry.meaning = line.meaning;
+        entry.era = line.era;
     });
     m_entries = m_ownEntries;
     m_slots = m_ownSlots;

@@ -32,6 +32,7 @@ struct DictionaryEntry {
     NameStanding standing = NameStanding::Unlisted;
     std::string_view nameReadings = {}; // one, or two joined by /
     std::string_view meaning = {};
+    NameEra era = NameEra::Unmarked; // when children were given it, for a 常用 or 古雅 one
 
     bool Unfit() const { return standing == NameStanding::Unfit; }
     // On the common list, or given in names today: the characters a search chooses by default.

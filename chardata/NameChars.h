@@ -1,10 +1,11 @@
 #pragma once
 // The built-in name-character lexicon: what a character brings to a given name today. One line
-// per character, its two GBK bytes and four fields, each after one blank:
-//   浩 男 常用 hào 水势盛大，胸怀宽广
+// per character, its two GBK bytes and four or five fields, each after one blank:
+//   浩 男 常用 当代 hào 水势盛大，胸怀宽广
 // its use in given names (男, 女 or 中 for either), its standing (常用, 古雅, 少用, or 不宜: not for
-// a name), the reading names give it (two joined by / when names read it either way) and its
-// meaning in a name. A name search chooses by these; judge and names show them.
+// a name), for a 常用 or 古雅 line the time of the names that use it (当代, 经典 or 年代), the
+// reading names give it (two joined by / when names read it either way) and its meaning in a
+// name. A name search chooses by these; judge and names show them.
 #include <cstddef>
 #include <string_view>
 
@@ -24,12 +25,17 @@ enum class NameGender { Either, Boy, Girl };
 // In the order a search prefers them; Unlisted stands for a character without a line.
 enum class NameStanding { Common, Classical, Rare, Unlisted, Unfit };
 
+// When children were given it: Current (many born since about 2000), Classic (every generation),
+// Dated (most from the 1950s to the 1980s, rare since); Unmarked for a line without the mark.
+enum class NameEra { Unmarked, Current, Classic, Dated };
+
 struct NameCharLine {
     std::string_view character; // two GBK bytes
     NameGender gender = NameGender::Either;
     NameStanding standing = NameStanding::Unlisted;
-    std::string_view readings; // GBK, one or two joined by /
-    std::string_view meaning;  // GBK
+    NameEra era = NameEra::Unmarked; // only a 常用 or 古雅 line has one
+    std::string_view readings;       // GBK, one or two joined by /
+    std::string_view meaning;        // GBK
 };
 
 // Reads one line; false when it is not a well-formed line of the lexicon.
@@ -45,8 +51,10 @@ template <typename Visit> void ForEachNameChar(std::string_view text, Visit visi
     });
 }
 
-// 男, 女 or 中; 常用, 古雅, 少用 or 不宜 (empty for Unlisted). GBK.
+// 男, 女 or 中; 常用, 古雅, 少用 or 不宜 (empty for Unlisted); 当代, 经典 or 年代 (empty for
+// Unmarked). GBK.
 std::string_view NameGenderText(NameGender gender);
 std::string_view NameStandingText(NameStanding standing);
+std::string_view NameEraText(NameEra era);
 
 } // namespace vuvu
