@@ -39,14 +39,30 @@ NameGender OtherGender(NameGender gender)
     return gender == NameGender::Boy ? NameGender::Girl : gender == NameGender::Girl ? NameGender::Boy : gender;
 }
 
+// The sex a chosen character must not lean to: the other one's when a sex is asked, else that
+// opposite a fixed character's lean, so that no name holds a boy's and a girl's character.
+NameGender RefusedGender(const NameQuery& query)
+{
+    if (query.gender != NameGender::Either)
+        return OtherGender(query.gender);
+    const DictionaryEntry* fixed = query.first ? query.first : query.second;
+    return fixed ? OtherGender(fixed->gender) : NameGender::Either;
+}
+
+// With no sex asked, a boy's character and a girl's in one name.
+bool MixesSexes(const NameQuery& query, const DictionaryEntry& a, const DictionaryEntry& b)
+{
+    return query.gender == NameGender::Either && a.gender != NameGender::Either && b.gender == OtherGender(a.gender);
+}
+
 // A character is chosen when the filters let it through; the surname's own character and those
 // that no one names a child with only when all words are asked for.
 bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
 {
+    NameGender refused = RefusedGender(query);
     if ((query.commonOnly && !entry.Common()) || !CountFits(&entry) ||
         (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
-        Contains(query.excluded, entry.character) ||
-        (query.gender != NameGender::Either && entry.gender == OtherGender(query.gender)))
+        Contains(query.excluded, entry.character) || (refused != NameGender::Either && entry.gender == refused))
         return false;
     return query.allWords || (!entry.Unfit() && entry.character != query.surname->character &&
                               !(query.surname2 && entry.character == query.surname2->character));
@@ -232,19 +248,29 @@ public:
             ++m_groupPairBits;
         ToneFilter tones(query);
         int toneGroups = tones.Active() ? kTones : 1;
+        // With no sex asked the characters are grouped by their lean too, and a boy's group is
+        // never paired with a girl's.
+        bool bySex = query.gender == NameGender::Either;
+        int sexGroups = bySex ? kSexes : 1;
         for (std::size_t place = 0; place < m_size; ++place) {
             int tone = tones.Active() ? ToneOf(query, chosen[place]) : 0;
-            m_byGroup[chosen[place]->strokes * kTones + tone].push_back(static_cast<std::uint32_t>(place));
+            int sex = bySex ? static_cast<int>(chosen[place]->gender) : 0;
+            m_byGroup[(chosen[place]->strokes * kTones + tone) * kSexes + sex].push_back(
+                static_cast<std::uint32_t>(place));
         }
         for (int a = 1; a <= kMaxStrokes; ++a)
             for (int b = 1; b <= kMaxStrokes; ++b) {
                 int l = LevelOf(query, a, b);
                 for (int ta = 0; l >= 0 && ta < toneGroups; ++ta)
                     for (int tb = 0; tb < toneGroups; ++tb) {
-                        int ga = a * kTones + ta, gb = b * kTones + tb;
-                        if (!m_byGroup[ga].empty() && !m_byGroup[gb].empty() &&
-                            (!tones.Active() || tones.Accepts(ta, tb)))
-                            m_pairs[l].emplace_back(ga, gb);
+                        if (tones.Active() && !tones.Accepts(ta, tb))
+                            continue;
+                        for (int sa = 0; sa < sexGroups; ++sa)
+                            for (int sb = 0; sb < sexGroups; ++sb) {
+                                int ga = (a * kTones + ta) * kSexes + sa, gb = (b * kTones + tb) * kSexes + sb;
+                                if (!m_byGroup[ga].empty() && !m_byGroup[gb].empty() && !OneEachSex(sa, sb))
+                                    m_pairs[l].emplace_back(ga, gb);
+                            }
                     }
             }
     }
@@ -340,6 +366,12 @@ public:
 
 private:
     static constexpr int kTones = 5; // the neutral tone and the four
+    static constexpr int kSexes = 3; // the values of NameGender
+    static bool OneEachSex(int a, int b)
+    {
+        auto boy = static_cast<int>(NameGender::Boy), girl = static_cast<int>(NameGender::Girl);
+        return (a == boy && b == girl) || (a == girl && b == boy);
+    }
 
     // How many chosen characters of the stroke group have a place below `below`.
     std::size_t Prefix(int group, std::size_t below) const
@@ -362,7 +394,7 @@ private:
     std::vector<const DictionaryEntry*> m_byRank; // the characters by rank
     std::vector<std::size_t> m_groupEnds;         // the place after each use group's last
     int m_rankBits = 1, m_groupPairBits = 1;
-    std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones> m_byGroup;
+    std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones * kSexes> m_byGroup;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
     const NameFilter* m_filter;
 };
@@ -450,7 +482,7 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
                 const DictionaryEntry* b = characters[j];
                 bool takes = query.first    ? a == query.first && chosen[placeOf(b)]
                              : query.second ? b == query.second && chosen[placeOf(a)]
-                                            : chosen[placeOf(a)] && chosen[placeOf(b)];
+                                            : chosen[placeOf(a)] && chosen[placeOf(b)] && !MixesSexes(query, *a, *b);
                 if (takes)
                     add(a, b, k);
             }

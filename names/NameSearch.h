@@ -38,7 +38,8 @@ struct NameQuery {
     std::vector<std::string_view> excluded; // never chosen
     bool girl = false;                      // no grid of the name carries 女性寡运
     // A name for a boy or a girl: no chosen character is one of the other's, and those that lean
-    // this way come first. Either: no such filter or order.
+    // this way come first. Either: no name holds a boy's and a girl's character together (a fixed
+    // character's lean counts too), and no such order.
     NameGender gender = NameGender::Either;
     // Also choose the characters that no one names a child with (Unfit), and the surname's own.
     bool allWords = false;
