@@ -95,11 +95,12 @@ TEST(CharacterIndex, TakesEachCharactersNameUseFromItsFirstWellFormedLine)
 TEST(CharacterIndex, MarksTheCharactersThatNoOneNamesAChildWith)
 {
     const CharacterIndex& index = CharacterIndex::BuiltIn();
-    for (const char* c : {"之", "不", "的", "我", "汝", "死", "病", "屎", "奴", "嗯", "啥", "唉"}) {
+    // Plain objects too (炉 玻 盒); the characters of real given names are not among them (之 汝 少 曾).
+    for (const char* c : {"不", "的", "我", "死", "病", "屎", "奴", "嗯", "啥", "唉", "炉", "玻", "盒", "箱"}) {
         ASSERT_NE(index.Find(c), nullptr) << c;
         EXPECT_TRUE(index.Find(c)->Unfit()) << c;
     }
-    for (const char* c : {"行", "元", "文", "仲", "子", "明", "安"}) {
+    for (const char* c : {"行", "元", "文", "仲", "子", "明", "安", "之", "汝", "少", "曾", "以", "兮", "斯"}) {
         ASSERT_NE(index.Find(c), nullptr) << c;
         EXPECT_FALSE(index.Find(c)->Unfit()) << c;
     }
@@ -110,7 +111,7 @@ TEST(CharacterIndex, MarksTheCharactersThatNoOneNamesAChildWith)
 TEST(CharacterIndex, TakesWhatTheLexiconSaysOfACharacter)
 {
     std::string dictionary = "1\n一(土)(yi) \n2\n丁(火)(ding) 二(火)(er) \n3\n";
-    std::string lexicon = "丁 男 古雅 dīng 人丁兴旺\n一 中 常用 yī/yì 专一\n丁 女 不宜 dīng 重复\n";
+    std::string lexicon = "丁 男 古雅 dīng 人丁兴旺\n一 中 常用 当代 yī/yì 专一\n丁 女 不宜 dīng 重复\n";
     CharacterIndex index(dictionary, "", "", lexicon);
     const DictionaryEntry* ding = index.Find("丁");
     ASSERT_NE(ding, nullptr);
@@ -120,6 +121,8 @@ TEST(CharacterIndex, TakesWhatTheLexiconSaysOfACharacter)
     EXPECT_EQ(ding->meaning, "人丁兴旺");
     EXPECT_TRUE(ding->Common()) << "a 古雅 character is chosen by default though not on the common list";
     EXPECT_EQ(index.Find("一")->nameReadings, "yī/yì");
+    EXPECT_EQ(index.Find("一")->era, vuvu::NameEra::Current);
+    EXPECT_EQ(ding->era, vuvu::NameEra::Unmarked);
     const DictionaryEntry* er = index.Find("二");
     EXPECT_EQ(er->gender, vuvu::NameGender::Either);
     EXPECT_EQ(er->standing, vuvu::NameStanding::Unlisted);
@@ -137,6 +140,11 @@ TEST(NameChars, ReadsOnlyWellFormedLines)
     const Case cases[] = {
         {"浩 男 常用 hào 水势盛大，胸怀宽广", true},
         {"乐 中 常用 lè/yuè 快乐", true},
+        {"浩 男 常用 当代 hào 水势盛大", true},
+        {"琼 女 古雅 年代 qióng 美玉", true},
+        {"国 男 少用 年代 guó 国家", false}, // a time only for 常用 and 古雅
+        {"浩 男 常用 当代 当代 hào 水势盛大", false},
+        {"浩 男 常用 当代 水势盛大", false}, // the time in place of the reading
         {"浩 男 常用 hào", false},           // no meaning
         {"浩 男 常用 hào 水势 盛大", false}, // a blank inside the meaning
         {"浩 男 最好 hào 水势盛大", false},  // no such standing
@@ -156,6 +164,21 @@ TEST(NameChars, ReadsOnlyWellFormedLines)
     EXPECT_EQ(line.standing, vuvu::NameStanding::Classical);
     EXPECT_EQ(line.readings, "lè/yuè");
     EXPECT_EQ(line.meaning, "快乐");
+    EXPECT_EQ(line.era, vuvu::NameEra::Unmarked);
+    struct Timed {
+        const char* line;
+        vuvu::NameEra era;
+        const char* eraText;
+        const char* readings;
+    };
+    for (const Timed& t : {Timed{"文 中 常用 经典 wén 文采", vuvu::NameEra::Classic, "经典", "wén"},
+                           Timed{"浩 男 常用 当代 hào 浩大", vuvu::NameEra::Current, "当代", "hào"},
+                           Timed{"琼 女 古雅 年代 qióng 美玉", vuvu::NameEra::Dated, "年代", "qióng"}}) {
+        ASSERT_TRUE(vuvu::ParseNameCharLine(t.line, line)) << t.line;
+        EXPECT_EQ(line.era, t.era) << t.line;
+        EXPECT_EQ(vuvu::NameEraText(line.era), t.eraText) << t.line;
+        EXPECT_EQ(line.readings, t.readings) << t.line;
+    }
 }
 
 } // namespace

@@ -189,13 +189,13 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
           "\"common\": [true, true, true]",
           "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
           "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
-          "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"中\", "
-          "\"char_genders\": [\"中\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], "
-          "\"cautions\": [\"是常用词：行者\", \"多音字：行 xíng / háng\"]}",
+          "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"男\", "
+          "\"char_genders\": [\"男\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], "
+          "\"cautions\": [\"是常用词：行者\"]}",
           "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
-          "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"中\", "
-          "\"char_genders\": [\"中\"], \"meanings\": [\"品行端正，志在远行\"], "
-          "\"cautions\": [\"多音字：行 xíng / háng\"]}\n]\n"})
+          "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"男\", "
+          "\"char_genders\": [\"男\"], \"meanings\": [\"品行端正，志在远行\"], "
+          "\"cautions\": []}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
@@ -211,13 +211,14 @@ TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
     };
     const Case cases[] = {
         {"孙行者", "者", "[\"者\"]"},
-        {"孙之", "之", "[\"之\"]"},
+        {"孙乎", "乎", "[\"乎\"]"},
+        {"孙之", "", "[]"}, // 王羲之, 安之: a character of real given names
         {"孙不行", "不", "[\"不\"]"},
         {"孙行死", "死", "[\"死\"]"},
         {"孙我的", "我,的", "[\"我\", \"的\"]"},
-        {"孙之之", "之", "[\"之\"]"},
+        {"孙乎乎", "乎", "[\"乎\"]"},
         {"于行君", "", "[]"},
-        {"于于之", "于,之", "[\"于\", \"之\"]"},
+        {"于于乎", "于,乎", "[\"于\", \"乎\"]"},
     };
     for (const Case& c : cases) {
         Outcome judged = Judge({c.name});
@@ -246,9 +247,10 @@ TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
     const Case cases[] = {
         {"王建国", "男", "男,男"}, {"李淑芬", "女", "女,女"}, {"张伟", "男", "男"},      {"王芳", "女", "女"},
         {"孙志强", "男", "男,男"}, {"陈婷婷", "女", "女,女"}, {"王浩然", "男", "男,中"}, {"李思远", "男", "中,男"},
-        {"张欣怡", "女", "女,女"}, {"徐嘉怡", "女", "中,女"}, {"刘子涵", "中", "中,中"}, {"王宇", "中", "中"},
+        {"张欣怡", "女", "女,女"}, {"徐嘉怡", "女", "中,女"}, {"刘子涵", "中", "中,中"}, {"王宇", "男", "男"},
         {"黄俊杰", "男", "男,男"}, {"林雅婷", "女", "女,女"}, {"欧阳娜", "女", "女"},    {"孙梓萱", "女", "中,女"},
-        {"王子轩", "男", "中,男"}, {"李浩婷", "中", "男,女"},
+        {"王子轩", "男", "中,男"}, {"李浩婷", "中", "男,女"}, {"李祥", "男", "男"},      {"王丹", "女", "女"},
+        {"张颖", "女", "女"},      {"赵天宇", "男", "男,男"}, {"周梦琪", "女", "女,中"}, {"王轩", "男", "男"},
     };
     for (const Case& c : cases) {
         std::vector<std::map<std::string, std::string>> rows = Rows(Judge({c.name}).out);

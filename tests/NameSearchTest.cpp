@@ -198,8 +198,14 @@ std::vector<FoundName> EveryPassingName(const CharacterIndex& index, const NameQ
     if (!q.doubleName)
         seconds = {nullptr};
     std::vector<std::pair<OrderKey, FoundName>> keyed;
+    using vuvu::NameGender;
     for (const DictionaryEntry* a : firsts)
         for (const DictionaryEntry* b : seconds) {
+            // With no sex asked, never a boy's character and a girl's in one name.
+            if (q.gender == NameGender::Either && b &&
+                ((a->gender == NameGender::Boy && b->gender == NameGender::Girl) ||
+                 (a->gender == NameGender::Girl && b->gender == NameGender::Boy)))
+                continue;
             vuvu::FullName name = FullNameOf(q, {a, b});
             vuvu::NameJudgement j = vuvu::JudgeFullName(name);
             if (j.passes && !(q.girl && j.widowGrid) && SoundsAndSancaiPass(q, name, j))
@@ -319,6 +325,23 @@ TEST(FindNames, ListsEveryPassingNameOfTheRealDataInOrder)
              q.gender = vuvu::NameGender::Boy;
              q.second = index.Find("婷");
          })},
+        {"no sex asked, the first fixed to a boy's character: no girl's character beside it",
+         query([&](NameQuery& q) { q.first = index.Find("浩"); })},
+        {"no sex asked, the second fixed to a girl's character, ending level", query([&](NameQuery& q) {
+             q.second = index.Find("婷");
+             q.endTone = vuvu::EndTone::Level;
+         })},
+        {"no sex asked, varied tones, of 木 and 火: never a boy's and a girl's character together",
+         query([](NameQuery& q) {
+             q.elements = {"木", "火"};
+             q.variedTones = true;
+         })},
+        {"a girl's name of 水, the first fixed to a boy's character (a fixed one keeps its marks)",
+         query([&](NameQuery& q) {
+             q.gender = vuvu::NameGender::Girl;
+             q.first = index.Find("明");
+             q.elements = {"水"};
+         })},
     };
     for (const Case& c : cases) {
         std::vector<FoundName> all = FindNames(index, c.query);
@@ -350,14 +373,22 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     for (int a = 1; a <= 30; ++a)
         for (int b = 1; b <= 30; ++b)
             judged[a][b] = vuvu::JudgeName(query.surname->strokes, a, b, true);
-    std::vector<int> strokes;
+    // The chosen characters' counts by their lean; a boy's and a girl's never stand together.
+    using vuvu::NameGender;
+    std::vector<int> strokes[3];
     for (const DictionaryEntry& e : index.Entries())
         if (e.Common() && !e.Unfit() && &e != query.surname)
-            strokes.push_back(e.strokes);
+            strokes[static_cast<int>(e.gender)].push_back(e.strokes);
+    auto mixed = [](int a, int b) {
+        return (a == static_cast<int>(NameGender::Boy) && b == static_cast<int>(NameGender::Girl)) ||
+               (a == static_cast<int>(NameGender::Girl) && b == static_cast<int>(NameGender::Boy));
+    };
     std::size_t passing = 0;
-    for (int a : strokes)
-        for (int b : strokes)
-            passing += judged[a][b].passes;
+    for (int sa = 0; sa < 3; ++sa)
+        for (int sb = 0; sb < 3; ++sb)
+            for (int a : strokes[sa])
+                for (int b : strokes[sb])
+                    passing += !mixed(sa, sb) && judged[a][b].passes;
     EXPECT_EQ(all.size(), passing);
 
     bool allPass = true, ordered = true, common = true, once = true;
@@ -366,7 +397,8 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
     OrderKey previous{};
     for (std::size_t i = 0; i < all.size(); ++i) {
         const vuvu::NameJudgement& j = judged[all[i].given1->strokes][all[i].given2->strokes];
-        allPass = allPass && j.passes;
+        allPass = allPass && j.passes &&
+                  !mixed(static_cast<int>(all[i].given1->gender), static_cast<int>(all[i].given2->gender));
         common = common && all[i].given1->Common() && all[i].given2->Common() && !all[i].given1->Unfit() &&
                  !all[i].given2->Unfit() && all[i].given1 != query.surname && all[i].given2 != query.surname;
         OrderKey key = KeyOf(query, all[i], j.veryLuckyGrids);
@@ -408,6 +440,13 @@ TEST(FindNames, TheFirstHundredNamesOfTheCommonSurnamesAreNamesAParentWouldGive)
                 q.gender = gender;
                 q.girl = gender == NameGender::Girl;
                 std::vector<FoundName> names = FindNames(index, q);
+                for (const FoundName& name : names)
+                    if (name.given2)
+                        EXPECT_FALSE(
+                            (name.given1->gender == NameGender::Boy && name.given2->gender == NameGender::Girl) ||
+                            (name.given1->gender == NameGender::Girl && name.given2->gender == NameGender::Boy))
+                            << surname << " " << name.given1->character << name.given2->character
+                            << ": a boy's character and a girl's in one name";
                 // 罗's 天格 21 carries 女性寡运: no girl's name passes under it.
                 bool widowed = q.girl && std::string_view(surname) == "罗";
                 EXPECT_EQ(names.size(), widowed ? 0u : 100u) << surname;

@@ -69,14 +69,17 @@ TEST(NameSound, ReadingsPatternsAndMarks)
         {"李云英", "lǐ yún yīng", "仄平平", ""},        // y spells no initial: not 双声
         {"刘秀求", "liú xiù qiú", "平仄平", "叠韵"},    // iu is iou after an initial
         {"张芳芳", "zhāng fāng fāng", "平平平", "同调 双声 叠韵"},
-        // A surname is read as a surname, a given character by its usual reading.
+        // A surname is read as a surname, a given character as names read it (曾 zēng first, as in
+        // 汪曾祺; 少 shào), else by its usual reading.
         {"曾国藩", "zēng guó fān", "平平平", ""}, // 平平平 in tones 1, 2, 1: not 同调,
         {"单雄信", "shàn xióng xìn", "仄平仄", "双声"},
         {"查良镛", "zhā liáng yōng", "平平平", ""},
         {"朴树", "piáo shù", "平仄", ""},
         {"尉迟恭", "yù chí gōng", "仄平平", ""},
         {"长孙无忌", "zhǎng sūn wú jì", "仄平平仄", ""},
-        {"曾曾", "zēng céng", "平平", ""},
+        {"曾曾", "zēng zēng", "平平", "同调"},
+        {"汪曾祺", "wāng zēng qí", "平平平", ""},
+        {"李少华", "lǐ shào huá", "仄仄平", ""},
         {"孙们", "sūn men", "平轻", ""}, // 们 has no toned reading
     };
     for (const Case& c : cases) {

@@ -24,8 +24,8 @@ unnamed=$(head -n 1 "$tmp/names" | tr '\t' '\n' | grep -nx '不宜字' | cut -d:
 columns=$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)
 check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意\t提醒')"
 check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)" ""
-check "--all-words keeps them, marked" "$("$cli" names 孙 --single --all-words --limit 0 | grep $'^孙有\t' | cut -f1,"$unnamed")" "$(printf '孙有\t有')"
-check "without it, not" "$("$cli" names 孙 --single --limit 0 | grep -c $'^孙有\t')" "0"
+check "--all-words keeps them, marked" "$("$cli" names 孙 --single --all-words --limit 0 | grep $'^孙在\t' | cut -f1,"$unnamed")" "$(printf '孙在\t在')"
+check "without it, not" "$("$cli" names 孙 --single --limit 0 | grep -c $'^孙在\t')" "0"
 check "--all-words keeps the surname's own character" "$("$cli" names 孙 --all-words --first 子 --limit 0 | grep -c $'^孙子孙\t')" "1"
 check "without it, not" "$("$cli" names 孙 --first 子 --limit 0 | grep -c $'^孙子孙\t')" "0"
 # Names from 关雎: with --from 诗经 a name is listed exactly when it passes the grids.

@@ -4,8 +4,8 @@
 usage: check_name_chars.py DATA_DIR
 
 Each line: the character, then after one blank each its use in names (男 女 中), its standing
-(常用 古雅 少用 不宜), the reading names give it (one, or two joined by /) and its meaning in a
-name (1 to 12 characters, no blank). The lines are in GBK order, each character once, each a
+(常用 古雅 少用 不宜), for a 常用 or 古雅 line the time of its names (当代 经典 年代), the reading
+names give it (one, or two joined by /) and its meaning in a name (1 to 12 characters, no blank). The lines are in GBK order, each character once, each a
 dictionary character; a reading is one of the character's readings in the tones text (or its
 first in the stroke dictionary when the tones text has none); every dictionary character of the
 common list has a line. Prints the figures that tools/README.md quotes, one Markdown list line
@@ -17,6 +17,8 @@ from collections import Counter
 
 GENDERS = ["男", "女", "中"]
 STANDINGS = ["常用", "古雅", "少用", "不宜"]
+ERAS = ["当代", "经典", "年代"]
+TIMED = ("常用", "古雅")  # the standings whose lines say the time of their names
 
 
 def read_gbk(folder, name):
@@ -43,13 +45,19 @@ def main():
     if lines[-1] != "":
         faults.append("the text does not end with a line feed")
     lexicon = {}
+    eras = Counter()
     previous = None
     for n, line in enumerate(lines[:-1], 1):
         fields = line.split(" ")
-        if len(fields) != 5 or any(not f for f in fields):
-            faults.append(f"line {n}: five fields, each after one blank: {line!r}")
+        timed = len(fields) > 2 and fields[2] in TIMED
+        if len(fields) != (6 if timed else 5) or any(not f for f in fields):
+            what = "six fields (with the time)" if timed else "five fields"
+            faults.append(f"line {n}: {what}, each after one blank: {line!r}")
             continue
+        era = fields.pop(3) if timed else None
         char, gender, standing, readings, meaning = fields
+        if timed and era not in ERAS:
+            faults.append(f"line {n}: {char}'s time {era!r} is none of {' '.join(ERAS)}")
         if len(char) != 1 or char not in dictionary:
             faults.append(f"line {n}: {char!r} is not a character of the stroke dictionary")
             continue
@@ -71,6 +79,7 @@ def main():
         if len(names_readings) > 2 or any(r not in known for r in names_readings):
             faults.append(f"line {n}: {char}'s reading {readings!r} is not one or two of {' '.join(known)}")
         lexicon[char] = (gender, standing, len(names_readings) == 2)
+        eras[era] += 1
     missing = [c for c in common if c not in lexicon]
     if missing:
         faults.append(f"common characters without a line ({len(missing)}): {''.join(missing)}")
@@ -89,6 +98,7 @@ def main():
     print("- name characters by standing: " + ", ".join(f"{s} {count(standings[s])}" for s in STANDINGS))
     print("- name characters by use, 不宜 apart: " + ", ".join(f"{g} {count(genders[g])}" for g in GENDERS)
           + f"; read two ways in names: {count(sum(1 for *_x, t in lexicon.values() if t))}")
+    print("- name characters by time, 常用 and 古雅: " + ", ".join(f"{e} {count(eras[e])}" for e in ERAS))
 
 
 if __name__ == "__main__":

@@ -56,7 +56,8 @@ def main():
         lines = fh.read().decode("gbk").splitlines()
     meanings = genders = 0
     for line in lines:
-        char, gender, standing, _readings, meaning = line.split(" ")
+        fields = line.split(" ")
+        char, gender, standing, _readings, meaning = fields[:3] + fields[-2:]
         gloss = unihan.get(char, {}).get("kDefinition", "")
         radical = int(re.match(r"\d+", unihan.get(char, {}).get("kRSUnicode", "0")).group())
         if standing != "不宜" and BAD.search(gloss):
