@@ -440,13 +440,12 @@ TEST(FindNames, TheFirstHundredNamesOfTheCommonSurnamesAreNamesAParentWouldGive)
                 q.gender = gender;
                 q.girl = gender == NameGender::Girl;
                 std::vector<FoundName> names = FindNames(index, q);
-                for (const FoundName& name : names)
-                    if (name.given2)
-                        EXPECT_FALSE(
-                            (name.given1->gender == NameGender::Boy && name.given2->gender == NameGender::Girl) ||
-                            (name.given1->gender == NameGender::Girl && name.given2->gender == NameGender::Boy))
-                            << surname << " " << name.given1->character << name.given2->character
-                            << ": a boy's character and a girl's in one name";
+                for (const FoundName& name : names) {
+                    NameGender second = name.given2 ? name.given2->gender : NameGender::Either;
+                    EXPECT_FALSE((name.given1->gender == NameGender::Boy && second == NameGender::Girl) ||
+                                 (name.given1->gender == NameGender::Girl && second == NameGender::Boy))
+                        << surname << " " << name.given1->character << ": a boy's character and a girl's in one name";
+                }
                 // 罗's 天格 21 carries 女性寡运: no girl's name passes under it.
                 bool widowed = q.girl && std::string_view(surname) == "罗";
                 EXPECT_EQ(names.size(), widowed ? 0u : 100u) << surname;
