@@ -110,6 +110,7 @@ TraditionalChars::TraditionalChars(std::string_view text, const CharacterIndex& 
             entry.standing = stands->standing;
             entry.nameReadings = stands->nameReadings;
             entry.meaning = stands->meaning;
+            entry.era = stands->era;
         }
         m_ownEntries.push_back(entry);
         m_ownCounterparts.push_back(stands);
@@ -147,6 +148,7 @@ void TraditionalChars::MakeEntries() const
             entry.standing = stands.standing;
             entry.nameReadings = stands.nameReadings;
             entry.meaning = stands.meaning;
+            entry.era = stands.era;
         }
         m_ownEntries.push_back(entry);
     }

@@ -21,6 +21,7 @@ GENDERS = ["中".encode("gbk"), "男".encode("gbk"), "女".encode("gbk")]
 GENDER_NAMES = ["Either", "Boy", "Girl"]
 STANDINGS = {"常用".encode("gbk"): "Common", "古雅".encode("gbk"): "Classical", "少用".encode("gbk"): "Rare",
              "不宜".encode("gbk"): "Unfit"}
+ERAS = {"当代".encode("gbk"): "Current", "经典".encode("gbk"): "Classic", "年代".encode("gbk"): "Dated"}
 
 
 def slot_of(character):
@@ -106,7 +107,7 @@ def read_dictionary(dict_text):
                 "element": View("g_szStrokeDict", token_at + element[0], element[1]) if element else NONE,
                 "pinyin": View("g_szStrokeDict", token_at + pinyin[0], pinyin[1]) if pinyin else NONE,
                 "strokes": group, "commonRank": 0, "nameUse": 0, "gender": "Either", "standing": "Unlisted",
-                "nameReadings": NONE, "meaning": NONE,
+                "nameReadings": NONE, "meaning": NONE, "era": "Unmarked",
             }
             slots[slot] = len(entries)
             entries.append(entry)
@@ -114,7 +115,7 @@ def read_dictionary(dict_text):
 
 
 def name_char_line(line):
-    """ParseNameCharLine: (gender, standing, readings at, readings length, meaning at) or None."""
+    """ParseNameCharLine: (gender, standing, era, readings at, readings length, meaning at) or None."""
     if len(line) < 3 or line[2] != ord(" ") or line[0] < 0x81:
         return None
     rest = 3
@@ -125,13 +126,23 @@ def name_char_line(line):
             return None
         fields.append((rest, blank - rest))
         rest = blank + 1
+    # The time of a 常用 or 古雅 line stands before its reading.
+    era = ERAS.get(line[fields[2][0]:fields[2][0] + fields[2][1]], "Unmarked")
+    if era != "Unmarked":
+        blank = line.find(b" ", rest)
+        if blank < 0 or blank == rest:
+            return None
+        fields[2] = (rest, blank - rest)
+        rest = blank + 1
     if rest >= len(line) or line.find(b" ", rest) >= 0:
         return None
     gender = line[fields[0][0]:fields[0][0] + fields[0][1]]
     standing = line[fields[1][0]:fields[1][0] + fields[1][1]]
     if gender not in GENDERS or standing not in STANDINGS:
         return None
-    return GENDER_NAMES[GENDERS.index(gender)], STANDINGS[standing], fields[2], rest
+    if era != "Unmarked" and STANDINGS[standing] not in ("Common", "Classical"):
+        return None
+    return GENDER_NAMES[GENDERS.index(gender)], STANDINGS[standing], era, fields[2], rest
 
 
 def read_index(dict_text, common, name_use, name_chars):
@@ -157,8 +168,8 @@ def read_index(dict_text, common, name_use, name_chars):
         if at is None or at in described:
             continue
         described.add(at)
-        gender, standing, (readings_at, readings_length), meaning_at = parsed
-        entries[at].update(gender=gender, standing=standing,
+        gender, standing, era, (readings_at, readings_length), meaning_at = parsed
+        entries[at].update(gender=gender, standing=standing, era=era,
                            nameReadings=View("g_szNameChars", line_at + readings_at, readings_length),
                            meaning=View("g_szNameChars", line_at + meaning_at, len(line) - meaning_at))
     return entries, slots
@@ -220,10 +231,10 @@ def read_traditional(text, index, index_slots):
         entry = {
             "character": view((0, 2)), "token": view(token), "element": view(element), "pinyin": view(pinyin),
             "strokes": strokes, "commonRank": 0, "nameUse": 0, "gender": "Either", "standing": "Unlisted",
-            "nameReadings": NONE, "meaning": NONE,
+            "nameReadings": NONE, "meaning": NONE, "era": "Unmarked",
         }
         if stands is not None:
-            for key in ("commonRank", "nameUse", "gender", "standing", "nameReadings", "meaning"):
+            for key in ("commonRank", "nameUse", "gender", "standing", "nameReadings", "meaning", "era"):
                 entry[key] = index[stands][key]
         entries.append(entry)
         counterparts.append(stands)
@@ -428,7 +439,8 @@ def literal(data):
 def entry_cpp(e):
     return (f"{{{e['character'].cpp()}, {e['token'].cpp()}, {e['element'].cpp()}, {e['pinyin'].cpp()}, "
             f"{e['strokes']}, {e['commonRank']}, {e['nameUse']}, NameGender::{e['gender']}, "
-            f"NameStanding::{e['standing']}, {e['nameReadings'].cpp()}, {e['meaning'].cpp()}}}")
+            f"NameStanding::{e['standing']}, {e['nameReadings'].cpp()}, {e['meaning'].cpp()}, "
+            f"NameEra::{e['era']}}}")
 
 
 def slot_table(slots, value):
