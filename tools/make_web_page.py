@@ -180,12 +180,16 @@ def write_app_files(folder, version):
         f.write("\n")
     files = sorted(os.listdir(folder))
     digest = hashlib.sha256()
+    # Each file's own SHA-256 too: the worker keeps a file only when what it fetched is this.
+    sums = {}
     for name in files:
         with open(os.path.join(folder, name), "rb") as f:
-            digest.update(name.encode() + b"\0" + f.read())
+            content = f.read()
+        digest.update(name.encode() + b"\0" + content)
+        sums[name] = hashlib.sha256(content).hexdigest()
     worker = read(os.path.join(PAGE, "service-worker.js")) \
         .replace("@CACHE@", f"vuvuvive-{version}-{digest.hexdigest()[:12]}") \
-        .replace("@FILES@", json.dumps(files))
+        .replace("@FILES@", json.dumps(sums, indent=2))
     with open(os.path.join(folder, "vuvuvive-sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 

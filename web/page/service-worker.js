@@ -2,21 +2,62 @@
 // keeps the page's files on the first visit and serves them from there, so that the page opens
 // and works with the network off. Each build has a cache of its own, named by its version and
 // its files' digest; a new build's worker fills its cache beside the old one and waits until
-// the page asks it to take over (the page offers 重新载入), then drops the old cache.
+// the page asks it to take over (the page offers 重新载入), then drops the old cache of its own
+// folder. Another copy or build served from another folder of the same origin has caches of its
+// own, which stay: they are what that copy opens with offline.
 "use strict";
 
 const CACHE = "@CACHE@";
+// Each file the worker keeps and the SHA-256 (hex) the build wrote for it.
 const FILES = @FILES@;
 
+const hex = (buffer) => Array.from(new Uint8Array(buffer), (byte) => byte.toString(16).padStart(2, "0")).join("");
+
+// One file fetched past the browser's own cache (a host may say the old files are still fresh)
+// and checked against the build's digest: a file the host serves wrong, or a mix of two builds,
+// is never kept.
+async function fetchChecked(name) {
+  const response = await fetch(new Request(name, { cache: "reload" }));
+  if (!response.ok) throw new Error(`${name}: the server answered ${response.status}`);
+  const body = await response.arrayBuffer();
+  if (hex(await crypto.subtle.digest("SHA-256", body)) !== FILES[name]) {
+    throw new Error(`${name} is not the file of this build (its SHA-256 differs)`);
+  }
+  return new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers });
+}
+
+// Every file or none: a file that fails leaves no cache behind, and the install fails with it,
+// so that the browser drops this worker and the page goes on with the one it has.
 self.addEventListener("install", (event) => {
-  // Past the browser's own cache: a host may say the old files are still fresh.
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: "reload" })))));
+  event.waitUntil((async () => {
+    try {
+      const names = Object.keys(FILES);
+      const responses = await Promise.all(names.map(fetchChecked));
+      const cache = await caches.open(CACHE);
+      await Promise.all(names.map((name, i) => cache.put(new URL(name, self.registration.scope).href, responses[i])));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
+  })());
 });
 
+// A cache is this folder's when what it keeps lies in this folder, not under another path:
+// the name alone cannot tell, since every build names its caches alike.
+async function ownCache(key) {
+  if (!key.startsWith("vuvuvive-") || key === CACHE) return false;
+  const requests = await (await caches.open(key)).keys();
+  const folder = (url) => url.slice(0, url.lastIndexOf("/") + 1);
+  return requests.length > 0 && requests.every((request) => folder(request.url) === self.registration.scope);
+}
+
 self.addEventListener("activate", (event) => {
-  event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((key) => key.startsWith("vuvuvive-") && key !== CACHE).map((key) => caches.delete(key))))
-    .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    const keys = await caches.keys();
+    const own = await Promise.all(keys.map(ownCache));
+    await Promise.all(keys.filter((key, i) => own[i]).map((key) => caches.delete(key)));
+    await self.clients.claim();
+  })());
 });
 
 self.addEventListener("message", (event) => {
