@@ -64,7 +64,10 @@ const sorted = (object) => Object.fromEntries(Object.entries(object).sort());
 
 // Any text as a fragment: arbitrary, percent-encoded or not, of the page's keys or not.
 const anyText = fc.oneof(fc.string(), fc.string({ unit: "binary" }), fc.string({ unit: "grapheme" }),
-  fc.string({ unit: "grapheme", minLength: 40, maxLength: 3000 }));
+  fc.string({ unit: "grapheme", minLength: 40, maxLength: 3000 }),
+  // controls and the marks that turn text around, among letters and backslashes
+  fc.array(fc.constantFrom("\u202e", "\u202d", "\u2066", "\u2069", "\u200f", "\u061c", "\u2028", "\x1b", "\x07", "\r", "\0",
+    "\x9b", "\\", "a", "李"), { maxLength: 40 }).map((a) => a.join("")));
 const item = fc.tuple(fc.oneof(fc.constantFrom(...KEYS), anyText), fc.oneof(anyText, ...Object.values(VALUES)),
   fc.constantFrom("encoded", "raw", "no value"))
   .map(([key, value, how]) => how === "no value" ? key : key + "=" + (how === "raw" ? value : encodeURIComponent(value)));
@@ -72,11 +75,17 @@ const hash = fc.oneof(anyText, anyText.map((t) => "#judge=" + t), anyText.map((t
   fc.array(item, { maxLength: 40 }).map((items) => "#choose?" + items.join("&")),
   fc.tuple(hanText(0, 4), fc.constantFrom("", "_", "%", "%E5")).map(([t, x]) => "#judge=" + encodeURIComponent(t) + x));
 
+// What would act rather than show: controls, bidi marks and embeddings, line separators.
+const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]/;
 function checkRefusals(address, read) {
   for (const r of read.refused) {
     if (typeof r.message !== "string" || !r.message.startsWith("地址中的") || r.message.length > 100 ||
-        /[\u0000-\u001f\u007f-\u009f]/.test(r.message) || !r.message.isWellFormed())
+        UNSHOWN.test(r.message) || !r.message.isWellFormed())
       fail("a refusal is not one short line in the page's words", { address, r });
+    // The piece quoted apart: at most 16 characters, each written out as 6 at most, and "…".
+    if (r.quote !== null && (typeof r.quote !== "string" || UNSHOWN.test(r.quote) || !r.quote.isWellFormed() ||
+        Array.from(r.quote).length > 16 * 6 + 1))
+      fail("a refusal's quote is not a short line with every control written out", { address, r });
   }
 }
 

@@ -36,10 +36,22 @@ const AddressSync = (() => {
     const heading = document.createElement("p");
     heading.textContent = "这个地址有几处用不上，其余的已照它打开：";
     const list = document.createElement("ul");
-    list.append(...refused.map(({ key, message }) => {
+    list.append(...refused.map(({ key, message, quote }) => {
       const item = document.createElement("li");
       item.dataset.key = key;
       item.textContent = message;
+      // What the address held, in a quote of its own: set apart from the sentence, its direction
+      // its own (dir), and as it was in 繁 too.
+      if (quote !== null) {
+        const held = document.createElement("span");
+        held.className = "address-held";
+        const q = document.createElement("q");
+        q.dir = "ltr";
+        q.dataset.scriptKept = "";
+        q.textContent = quote;
+        held.append("地址里写的是 ", q);
+        item.append(held);
+      }
       return item;
     }));
     const close = document.createElement("button");

@@ -64,14 +64,27 @@ const PageAddress = (() => {
       list.every((work) => (works ? works.includes(work) : work !== "" && allHan(work)));
   }
 
-  // A value as the refusal quotes it: short, and with nothing that is not printable.
+  // Characters that would act rather than show: C0, DEL and C1 controls, the marks and
+  // embeddings that turn the direction of text around (U+202E turns a sentence back to front),
+  // and the line and paragraph separators. A quote writes them as \x1b or \u202e.
+  const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069\\]/g;
+  const QUOTE_LENGTH = 16;
+
+  // A piece of the address as a refusal quotes it: its first 16 characters (then "…"), each
+  // control written out, a backslash as "\\" so that what was typed as "\x1b" stays apart.
   function quoted(text) {
-    const shown = characters(text.slice(0, 64).replace(/[\u0000-\u001f\u007f-\u009f]/g, "\ufffd"));
-    return "“" + (shown.length > 16 ? shown.slice(0, 16).join("") + "…" : shown.join("")) + "”";
+    const shown = characters(text.slice(0, 4 * QUOTE_LENGTH));
+    const cut = shown.length > QUOTE_LENGTH;
+    return shown.slice(0, QUOTE_LENGTH).join("").replace(UNSHOWN, (c) => {
+      const code = c.charCodeAt(0);
+      return c === "\\" ? "\\\\" : code < 0x100 ? "\\x" + code.toString(16).padStart(2, "0") : "\\u" + code.toString(16).padStart(4, "0");
+    }) + (cut ? "…" : "");
   }
 
-  function refusal(key, label, message) {
-    return { key, label, message: label ? `地址中的“${label}”无法使用：${message}` : message };
+  // A refusal: the page's sentence, and apart from it the piece of the address it is about
+  // (null for none), which the page shows in a quote of its own, never within the sentence.
+  function refusal(key, label, message, quote = null) {
+    return { key, label, message: label ? `地址中的“${label}”无法使用：${message}` : message, quote };
   }
 
   function decode(text) {
@@ -92,8 +105,8 @@ const PageAddress = (() => {
     const text = decode(raw);
     const places = text === null ? [] : characters(text);
     if (text === null || places.length < 2 || places.length > 3 || !places.every((c) => c === "_" || HAN.test(c))) {
-      refused.push(refusal("judge", label, "只能是两三个汉字（单名两个，复名三个；空着的字写作 _）" +
-        (text === null ? "" : "，不是" + quoted(text))));
+      refused.push(refusal("judge", label, "只能是两三个汉字（单名两个，复名三个；空着的字写作 _）",
+        text === null ? null : quoted(text)));
       return null;
     }
     const [surname, given1, given2] = places.map((c) => (c === "_" ? "" : c));
@@ -116,8 +129,7 @@ const PageAddress = (() => {
       const rawValue = equals < 0 ? "" : item.slice(equals + 1);
       const key = rawKey.length <= 32 ? decode(rawKey) : null;
       if (key === null || !Object.prototype.hasOwnProperty.call(KEYS, key)) {
-        const shown = key === null ? quoted(rawKey) : quoted(key);
-        refused.push(refusal(key || "", "", `地址中的${shown}不是本页的选项，没有使用`));
+        refused.push(refusal(key || "", "", "地址中的一项不是本页的选项，没有使用", quoted(key === null ? rawKey : key)));
         continue;
       }
       const { label, valid, why } = KEYS[key];
@@ -131,7 +143,7 @@ const PageAddress = (() => {
       } else {
         const value = decode(rawValue);
         if (value === null) refused.push(refusal(key, label, "不是能读的文字（百分号编码有误）"));
-        else if (!valid(value, works)) refused.push(refusal(key, label, why + "，不是" + quoted(value)));
+        else if (!valid(value, works)) refused.push(refusal(key, label, why, quoted(value)));
         else choice[key] = value;
       }
     }
@@ -155,7 +167,7 @@ const PageAddress = (() => {
       result.view = "choose";
       result.choice = parseChoice(text.slice(choose[0].length), works, result.refused);
     } else {
-      result.refused.push(refusal("", "", `地址中的${quoted(decode(text.slice(0, RAW_LIMIT)) || text)}不是本页的地址，打开的是测名`));
+      result.refused.push(refusal("", "", "地址中的这段不是本页的地址，打开的是测名", quoted(decode(text.slice(0, RAW_LIMIT)) || text)));
     }
     return result;
   }
@@ -189,7 +201,7 @@ const PageAddress = (() => {
     return "#choose" + (items.length ? "?" + items.join("&") : "");
   }
 
-  return { parse, view, formatJudge, formatChoice, KEYS, DEFAULTS, ELEMENTS, RAW_LIMIT, ITEM_LIMIT };
+  return { parse, view, formatJudge, formatChoice, quoted, KEYS, DEFAULTS, ELEMENTS, RAW_LIMIT, ITEM_LIMIT, QUOTE_LENGTH };
 })();
 
 if (typeof module !== "undefined") module.exports = PageAddress;

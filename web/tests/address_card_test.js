@@ -86,11 +86,32 @@ test("each item that cannot be used is refused alone, in the page's words, and t
   assert.equal(parse("#judge=%E5").judge, null);
   // Not this page's address at all: said, and 测名 opens as it is.
   assert.deepEqual(parse("#<svg onload=alert(1)>"), { view: null, judge: null, choice: null,
-    refused: [{ key: "", label: "", message: "地址中的“<svg onload=aler…”不是本页的地址，打开的是测名" }] });
+    refused: [{ key: "", label: "", message: "地址中的这段不是本页的地址，打开的是测名", quote: "<svg onload=aler…" }] });
   assert.deepEqual(parse(""), { view: null, judge: null, choice: null, refused: [] });
-  // A refusal quotes what it refused, shortened, its control characters replaced.
-  assert.equal(parse("#choose?gender=%0A%1B" + "x".repeat(40)).refused[0].message,
-    "地址中的“性别”无法使用：只能是 男、女 或 不限，不是“\ufffd\ufffd" + "x".repeat(14) + "…”");
+});
+
+test("a refusal quotes what it refused apart from its sentence: 16 characters, controls and bidi marks written out", () => {
+  const cases = [
+    // What the address held, the sentence, the quote.
+    ["#choose?gender=%0A%1B" + "x".repeat(40), "地址中的“性别”无法使用：只能是 男、女 或 不限", "\\x0a\\x1b" + "x".repeat(14) + "…"],
+    // U+202E would turn the page's own sentence around; U+2066..U+2069, U+200F, U+061C alike.
+    ["#choose?surname=%E2%80%AE%E6%9D%8E", "地址中的“姓”无法使用：只能是一两个汉字", "\\u202e李"],
+    ["#choose?" + encodeURIComponent("\u2066a\u200f") + "=1", "地址中的一项不是本页的选项，没有使用", "\\u2066a\\u200f"],
+    ["#choose?gender=" + encodeURIComponent("\u061c\u2069\u0085\u007f\u2028"), "地址中的“性别”无法使用：只能是 男、女 或 不限",
+      "\\u061c\\u2069\\x85\\x7f\\u2028"],
+    // A backslash typed stays apart from one the quote writes.
+    ["#judge=" + encodeURIComponent("\\x1b\u202e"), "地址中的“测名的姓名”无法使用：只能是两三个汉字（单名两个，复名三个；空着的字写作 _）",
+      "\\\\x1b\\u202e"],
+    ["#" + encodeURIComponent("\u202e" + "李".repeat(20)), "地址中的这段不是本页的地址，打开的是测名", "\\u202e" + "李".repeat(15) + "…"],
+  ];
+  for (const [hash, message, quote] of cases) {
+    const [refusal] = parse(hash).refused;
+    assert.equal(refusal.message, message, hash);
+    assert.equal(refusal.quote, quote, hash);
+    assert.doesNotMatch(refusal.message + refusal.quote, /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/, hash);
+  }
+  // What quotes nothing says so.
+  assert.equal(parse("#choose?surname").refused[0].quote, null);
 });
 
 test("a huge address is refused unread, item by item", () => {
@@ -105,8 +126,8 @@ test("a huge address is refused unread, item by item", () => {
   assert.deepEqual(judged.refused.map((r) => r.key), ["judge"]);
   // A huge key, a huge fragment of another page: quoted short.
   const junk = "%".repeat(10 << 20);
-  assert.match(parse("#choose?" + junk).refused[0].message, /^地址中的“%{16}…”不是本页的选项/);
-  assert.match(parse("#" + junk).refused[0].message, /^地址中的“%{16}…”不是本页的地址/);
+  assert.equal(parse("#choose?" + junk).refused[0].quote, "%".repeat(16) + "…");
+  assert.equal(parse("#" + junk).refused[0].quote, "%".repeat(16) + "…");
   assert.ok(took < 5000, `reading 30 MB of address took ${took} ms`); // not a speed figure: a hang's guard
   // More items than the page has keys: the first are read, the rest said.
   const many = parse("#choose?" + Array.from({ length: 40 }, () => "gender=女").join("&"));
