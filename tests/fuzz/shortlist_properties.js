@@ -21,7 +21,8 @@ const chooser = path.join(__dirname, "..", "..", "web", "chooser");
 // the facts' texts that the CSV uses.
 for (const file of ["name-table.js", "name-facts.js", "shortlist.js", "shortlist-view.js", "chooser-engine.js"])
   vm.runInThisContext(fs.readFileSync(path.join(chooser, file), "utf8"), { filename: file });
-const { Shortlist, ShortlistView, ChooserEngine } = vm.runInThisContext("({ Shortlist, ShortlistView, ChooserEngine })");
+const { Shortlist, ShortlistView, ChooserEngine, shortlistKey } =
+  vm.runInThisContext("({ Shortlist, ShortlistView, ChooserEngine, shortlistKey })");
 
 // The browser's storage, in memory; `full` refuses every write as a full storage does.
 class MemoryStorage {
@@ -91,7 +92,11 @@ async function main() {
     fc.option(fc.constantFrom(...given), { nil: "" })).map(([s, a, b]) => s + a + b)
     .filter((name) => rowOf(name) !== null);
   // Notes as a family types or pastes them: any characters, quotes, commas and line breaks.
-  const note = fc.oneof(fc.string(), fc.string({ unit: "grapheme" }), fc.constantFrom("", "\"a,b\"\r\n", "好名字，\n第二行", " "),
+  // Some begin as a spreadsheet's formula does, or behind the "'" that the CSV puts before one.
+  const formula = fc.tuple(fc.constantFrom("", "'", "''"), fc.constantFrom("=", "+", "-", "@", "\t", "\r"), fc.string())
+    .map((parts) => parts.join(""));
+  const note = fc.oneof(fc.string(), fc.string({ unit: "grapheme" }), fc.constantFrom("", "\"a,b\"\r\n", "好名字，\n第二行", " ",
+    "=HYPERLINK(\"http://example.com\",\"看\")", "'=1+1", "@SUM(A1)", "-1", "'"), formula,
     fc.string({ minLength: 190, maxLength: 260 }));
   // Names that are not whole names: wrong lengths, other characters, blanks around real names.
   const otherName = fc.oneof(fc.string(), fc.string({ unit: "grapheme", maxLength: 6 }),
@@ -129,12 +134,74 @@ async function main() {
       if (!text.startsWith("\ufeff")) fail("the CSV has no byte-order mark");
       const table = readCsv(text.slice(1));
       if (table.length !== list.entries.length + 1) fail("the CSV has another number of lines", table.length);
+      // No cell is read as a formula; the "'" before one is the export's, taken away on reading.
+      const read = (cell) => (/^'+[=+\-@\t\r]/.test(cell) ? cell.slice(1) : cell);
       table.slice(1).forEach((fields, i) => {
         const { name, note: text } = list.entries[i];
-        if (fields.length !== table[0].length || fields[0] !== name || fields[1] !== text)
+        if (fields.length !== table[0].length || fields[0] !== name || read(fields[1]) !== text)
           fail("a CSV line is not its entry", { fields, name, text });
+        const formula = fields.find((cell) => /^[=+\-@\t\r]/.test(cell));
+        if (formula !== undefined) fail("a CSV cell is a spreadsheet's formula", { fields, formula });
       });
     })],
+    ["导出 CSV imported reads back as the same names and notes", fc.asyncProperty(kept, async (list) => {
+      const back = new Shortlist(new MemoryStorage(), rowsOf);
+      const message = await importMessage(back, list.toCsv());
+      if (message !== `已导入 ${list.entries.length} 个名字`) fail("the import of a CSV export says", message);
+      if (!same(back.entries, list.entries)) fail("the CSV read back is another list", { csv: list.toCsv(), back: back.entries });
+    })],
+    ["a stored list keeps what the page cannot read aside, and saves it again", fc.property(
+      fc.array(fc.oneof(wholeName.map((name) => ({ name })), item), { maxLength: 12 }), wholeName, (stored, added) => {
+        const storage = new MemoryStorage();
+        const key = shortlistKey("/home/family/vuvuvive.html");
+        storage.setItem(key, JSON.stringify(stored));
+        const list = new Shortlist(storage, rowsOf, key);
+        const unread = stored.filter((it) => {
+          const name = it && typeof it.name === "string" ? it.name.trim() : "";
+          return !name || !rowOf(name);
+        });
+        if (list.asideCount < unread.length) fail("a stored item the page cannot read was dropped", { stored, aside: list.aside });
+        if (list.has(added.name)) list.remove(added); else list.add(rowOf(added));
+        const saved = JSON.parse(storage.getItem(key));
+        for (const it of unread)
+          if (!saved.some((s) => same(s, it))) fail("a save wrote over an item kept aside", { stored, saved });
+        const reopened = new Shortlist(storage, rowsOf, key);
+        if (reopened.asideCount !== list.asideCount) fail("what was kept aside is not there when the page opens again", reopened.aside);
+        if (!same(JSON.parse(list.asideJson()).names, list.aside.items)) fail("the export of what is kept aside is not it");
+      })],
+    ["a stored text that is no list is kept as it was, not saved over", fc.property(
+      fc.oneof(fc.string(), fc.jsonValue().map((v) => JSON.stringify(v))), wholeName, (text, added) => {
+        let value;
+        try { value = JSON.parse(text); } catch (error) { value = undefined; }
+        if (Array.isArray(value) || text === "") return;
+        const storage = new MemoryStorage();
+        const key = shortlistKey("/srv/app/index.html");
+        storage.setItem(key, text);
+        const list = new Shortlist(storage, rowsOf, key);
+        list.add(rowOf(added));
+        if (!JSON.parse(storage.getItem(key + ":unread")).includes(text)) fail("a stored text was saved over", { text });
+        const reopened = new Shortlist(storage, rowsOf, key);
+        if (reopened.asideCount !== 1 || reopened.entries.length !== 1) fail("the text kept aside is not counted once", reopened.aside);
+        if (!JSON.parse(reopened.asideJson()).unread.includes(text)) fail("the export of what is kept aside lacks the text");
+      })],
+    ["each copy keeps its list under its own key, and one with none yet reads the key pages wrote before", fc.property(
+      fc.array(wholeName, { minLength: 1, maxLength: 5 }), wholeName, (before, added) => {
+        const storage = new MemoryStorage();
+        storage.setItem("vuvuvive.shortlist", JSON.stringify(before.map((name) => ({ name, note: "旧" }))));
+        const one = new Shortlist(storage, rowsOf, shortlistKey("/a/"));
+        const other = new Shortlist(storage, rowsOf, shortlistKey("/b/vuvuvive-1.html"));
+        const old = [...new Set(before)];
+        if (!same(one.entries.map((e) => e.name), old) || !same(other.entries.map((e) => e.name), old))
+          fail("a copy did not read the list kept before", { before, one: one.entries });
+        one.remove(old[0]);
+        one.add(rowOf(added));
+        const again = new Shortlist(storage, rowsOf, shortlistKey("/b/vuvuvive-1.html"));
+        if (!same(again.entries.map((e) => e.name), old)) fail("one copy's save changed another's list", again.entries);
+        if (!same(new Shortlist(storage, rowsOf, shortlistKey("/a/index.html")).entries, one.entries))
+          fail("a folder and its index.html are not one copy");
+        if (storage.getItem("vuvuvive.shortlist") !== JSON.stringify(before.map((name) => ({ name, note: "旧" }))))
+          fail("the list kept before was written over");
+      })],
     ["an import of any text never throws, and takes all of it or nothing with the page's message", fc.asyncProperty(
       kept, fc.oneof(fc.string(), fc.string({ unit: "binary" }), fc.jsonValue().map((v) => JSON.stringify(v)),
         fc.array(item).map(exportOf), fc.array(item).map((l) => JSON.stringify(l)),

@@ -30,7 +30,7 @@ class ChooserView {
     this.bridge = bridge;
     this.control = (name) => root.querySelector(`[name="${name}"]`);
     // Where the browser refuses its storage the shortlist lives in memory, and says so.
-    this.shortlist = new Shortlist(pageStorage(), (names) => details.rows(names));
+    this.shortlist = new Shortlist(pageStorage(), (names) => details.rows(names), shortlistKey(location.pathname));
     this.table = new NameTable(this.control("c-table"), {
       onChoose: (row, how) => this.choose(row.name, row, how),
       onStar: (row) => this.toggleStar(row),

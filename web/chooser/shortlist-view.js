@@ -24,6 +24,10 @@ class ShortlistView {
       this.save("vuvuvive-收藏.csv", shortlist.toCsv(), "text/csv;charset=utf-8"));
     this.part("s-export-json").addEventListener("click", () =>
       this.save("vuvuvive-收藏.json", shortlist.toJson(), "application/json"));
+    this.part("s-export-aside").addEventListener("click", () =>
+      this.save("vuvuvive-收藏-读不出的项.json", shortlist.asideJson(), "application/json"));
+    // Opened from disk, the page shares its storage with every other file opened from disk.
+    this.part("s-local").hidden = location.protocol !== "file:";
     this.part("s-import").addEventListener("change", (event) => this.import(event.target.files[0]));
     this.part("s-print").addEventListener("click", () => this.print());
     this.shown = SHOWN_STEP;
@@ -179,6 +183,10 @@ class ShortlistView {
     const storage = this.part("s-storage");
     storage.textContent = this.shortlist.saveError;
     storage.hidden = !this.shortlist.saveError;
+    const aside = this.shortlist.asideCount;
+    this.part("s-aside").hidden = !aside;
+    this.part("s-aside-text").textContent = aside ?
+      `另有 ${aside.toLocaleString("en-US")} 项收藏本页读不出（名字本页不认，或存的不是收藏），仍留在本机，存收藏时不会删掉：` : "";
     this.drawCompare();
     if (item && !item.isConnected) {
       const next = items[Math.min(at, items.length - 1)];
