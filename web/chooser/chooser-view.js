@@ -105,7 +105,8 @@ class ChooserView {
       input.addEventListener("input", (event) => { if (!event.isComposing) changed(); });
       input.addEventListener("compositionend", changed);
     }
-    for (const input of form.querySelectorAll("input[type=radio], input[type=checkbox], select")) {
+    // (链接包含生辰 changes the address only: no search)
+    for (const input of form.querySelectorAll("input[type=radio], input[type=checkbox]:not([name=c-birth-link]), select")) {
       input.addEventListener("change", () => (BIRTH_FIELDS.includes(input.name) ? this.birthChanged() : this.search()));
     }
   }

@@ -125,6 +125,8 @@ const AddressSync = (() => {
     field("c-birth-date").value = key("date");
     field("c-birth-time").value = key("time");
     field("c-longitude").value = key("longitude");
+    // A link that holds the birth was sent with the box ticked: it stays so.
+    field("c-birth-link").checked = Boolean(choice.date || choice.time || choice.longitude);
     field("c-late-zi").value = key("latezi");
     field("c-varied-tones").checked = key("varied") === "1";
     field("c-end-tone").value = Object.keys(END).find((k) => END[k] === key("end")) || "";
@@ -140,12 +142,22 @@ const AddressSync = (() => {
     view.search();
   }
 
+  // The choice as the address holds it: the birth only when the family ticked 链接包含生辰, since
+  // the browser's history keeps every address written.
+  function addressChoice(root) {
+    const choice = readChoice(root);
+    if (!$('[name="c-birth-link"]', root).checked) {
+      for (const key of ["date", "time", "longitude"]) delete choice[key];
+    }
+    return choice;
+  }
+
   function write() {
     clearTimeout(timer);
     timer = 0;
     const view = shownView();
     if (!live[view]) return;
-    const hash = view === "judge" ? PageAddress.formatJudge(readJudge()) : PageAddress.formatChoice(readChoice(chooser.root));
+    const hash = view === "judge" ? PageAddress.formatJudge(readJudge()) : PageAddress.formatChoice(addressChoice(chooser.root));
     if (location.hash !== hash) history.replaceState(history.state, "", hash);
   }
 
