@@ -7,7 +7,9 @@
 // own, which stay: they are what that copy opens with offline.
 "use strict";
 
-const CACHE = "@CACHE@";
+// Named by its folder too: two copies of one build served from two folders of an origin are
+// two caches, and one that fails to install drops its own alone.
+const CACHE = "@CACHE@ " + self.registration.scope;
 // Each file the worker keeps and the SHA-256 (hex) the build wrote for it.
 const FILES = @FILES@;
 
