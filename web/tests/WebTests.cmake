@@ -74,3 +74,10 @@ add_test(NAME web_share_webkit
           ${PROJECT_VERSION} ${VUVU_WEB_TESTS}/web ${CMAKE_BINARY_DIR}/screenshots Addresses Cards)
 set_tests_properties(web_page_webkit web_chooser_page_webkit web_share_webkit
   PROPERTIES ENVIRONMENT VUVU_BROWSER=webkit TIMEOUT 900)
+
+# What another file, an address or a host cannot do to the page: copies of the single file and
+# folders of one origin served on 127.0.0.1, in headless Chromium; screenshots beside the window's.
+add_test(NAME web_page_hardening
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_LIST_DIR}/hardening_test.py $<TARGET_FILE:naming-cli> ${VUVU_WEB_DIST}
+          ${PROJECT_VERSION} ${VUVU_WEB_TESTS}/web ${CMAKE_BINARY_DIR}/screenshots)
+set_tests_properties(web_page_hardening PROPERTIES TIMEOUT 600)
