@@ -291,7 +291,7 @@ class Shortlist {
         if (c !== '"') cell += c;
         else if (text[i + 1] === '"') cell += text[++i];
         else { quoted = false; after = true; }
-      } else if (c === "," ) end();
+      } else if (c === ",") end();
       else if (c === "\n" || (c === "\r" && text[i + 1] === "\n")) {
         if (c === "\r") ++i;
         end();
@@ -312,7 +312,7 @@ class Shortlist {
   }
 
   toCsv() {
-    const header = ["姓名", "备注", "拼音", "笔画", "天格", "人格", "地格", "总格", "外格",
+    const header = [...CSV_HEADER, "拼音", "笔画", "天格", "人格", "地格", "总格", "外格",
       "天格吉凶", "人格吉凶", "地格吉凶", "总格吉凶", "外格吉凶", "五行", "常用字序", "大吉数",
       "带调拼音", "平仄", "音律", "三才", "三才生克", "出处", "出处句", "性别倾向", "各字性别", "寓意", "提醒"];
     const field = (value) => {
