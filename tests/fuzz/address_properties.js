@@ -67,7 +67,7 @@ const anyText = fc.oneof(fc.string(), fc.string({ unit: "binary" }), fc.string({
   fc.string({ unit: "grapheme", minLength: 40, maxLength: 3000 }),
   // controls and the marks that turn text around, among letters and backslashes
   fc.array(fc.constantFrom("\u202e", "\u202d", "\u2066", "\u2069", "\u200f", "\u061c", "\u2028", "\x1b", "\x07", "\r", "\0",
-    "\x9b", "\\", "a", "李"), { maxLength: 40 }).map((a) => a.join("")));
+    "\x9b", "\ufeff", "\\", "a", "李"), { maxLength: 40 }).map((a) => a.join("")));
 const item = fc.tuple(fc.oneof(fc.constantFrom(...KEYS), anyText), fc.oneof(anyText, ...Object.values(VALUES)),
   fc.constantFrom("encoded", "raw", "no value"))
   .map(([key, value, how]) => how === "no value" ? key : key + "=" + (how === "raw" ? value : encodeURIComponent(value)));
@@ -75,8 +75,8 @@ const hash = fc.oneof(anyText, anyText.map((t) => "#judge=" + t), anyText.map((t
   fc.array(item, { maxLength: 40 }).map((items) => "#choose?" + items.join("&")),
   fc.tuple(hanText(0, 4), fc.constantFrom("", "_", "%", "%E5")).map(([t, x]) => "#judge=" + encodeURIComponent(t) + x));
 
-// What would act rather than show: controls, bidi marks and embeddings, line separators.
-const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069]/;
+// What would act rather than show: controls, bidi marks and embeddings, line separators, U+FEFF.
+const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069\ufeff]/;
 function checkRefusals(address, read) {
   for (const r of read.refused) {
     if (typeof r.message !== "string" || !r.message.startsWith("地址中的") || r.message.length > 100 ||

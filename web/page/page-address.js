@@ -66,8 +66,10 @@ const PageAddress = (() => {
 
   // Characters that would act rather than show: C0, DEL and C1 controls, the marks and
   // embeddings that turn the direction of text around (U+202E turns a sentence back to front),
-  // and the line and paragraph separators. A quote writes them as \x1b or \u202e.
-  const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069\\]/g;
+  // the line and paragraph separators and the byte-order mark. A quote writes them as naming-cli
+  // does: \n, \r, \t, \0, \x1b, \u202e.
+  const UNSHOWN = /[\u0000-\u001f\u007f-\u009f\u061c\u200e\u200f\u2028-\u202e\u2066-\u2069\ufeff\\]/g;
+  const NAMED = { "\\": "\\\\", "\n": "\\n", "\r": "\\r", "\t": "\\t", "\0": "\\0" };
   const QUOTE_LENGTH = 16;
 
   // A piece of the address as a refusal quotes it: its first 16 characters (then "…"), each
@@ -77,7 +79,7 @@ const PageAddress = (() => {
     const cut = shown.length > QUOTE_LENGTH;
     return shown.slice(0, QUOTE_LENGTH).join("").replace(UNSHOWN, (c) => {
       const code = c.charCodeAt(0);
-      return c === "\\" ? "\\\\" : code < 0x100 ? "\\x" + code.toString(16).padStart(2, "0") : "\\u" + code.toString(16).padStart(4, "0");
+      return NAMED[c] || (code < 0x80 ? "\\x" + code.toString(16).padStart(2, "0") : "\\u" + code.toString(16).padStart(4, "0"));
     }) + (cut ? "…" : "");
   }
 

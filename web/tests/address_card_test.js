@@ -93,12 +93,12 @@ test("each item that cannot be used is refused alone, in the page's words, and t
 test("a refusal quotes what it refused apart from its sentence: 16 characters, controls and bidi marks written out", () => {
   const cases = [
     // What the address held, the sentence, the quote.
-    ["#choose?gender=%0A%1B" + "x".repeat(40), "地址中的“性别”无法使用：只能是 男、女 或 不限", "\\x0a\\x1b" + "x".repeat(14) + "…"],
+    ["#choose?gender=%0A%1B" + "x".repeat(40), "地址中的“性别”无法使用：只能是 男、女 或 不限", "\\n\\x1b" + "x".repeat(14) + "…"],
     // U+202E would turn the page's own sentence around; U+2066..U+2069, U+200F, U+061C alike.
     ["#choose?surname=%E2%80%AE%E6%9D%8E", "地址中的“姓”无法使用：只能是一两个汉字", "\\u202e李"],
     ["#choose?" + encodeURIComponent("\u2066a\u200f") + "=1", "地址中的一项不是本页的选项，没有使用", "\\u2066a\\u200f"],
-    ["#choose?gender=" + encodeURIComponent("\u061c\u2069\u0085\u007f\u2028"), "地址中的“性别”无法使用：只能是 男、女 或 不限",
-      "\\u061c\\u2069\\x85\\x7f\\u2028"],
+    ["#choose?gender=" + encodeURIComponent("\u061c\u2069\u0085\u007f\u2028\ufeff\t\r\0"), "地址中的“性别”无法使用：只能是 男、女 或 不限",
+      "\\u061c\\u2069\\u0085\\x7f\\u2028\\ufeff\\t\\r\\0"],
     // A backslash typed stays apart from one the quote writes.
     ["#judge=" + encodeURIComponent("\\x1b\u202e"), "地址中的“测名的姓名”无法使用：只能是两三个汉字（单名两个，复名三个；空着的字写作 _）",
       "\\\\x1b\\u202e"],
