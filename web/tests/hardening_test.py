@@ -54,6 +54,9 @@ class Page(share_test.Page):
         driver.find_element(By.CSS_SELECTOR, f'[data-script="{"hant" if on else "hans"}"]').click()
         self.wait(lambda d: (self.script("return document.documentElement.lang") == "zh-Hant-TW") == on)
 
+    def severe(self):
+        return page_driver.console_errors(driver)
+
     def text(self, name):
         return self.control(name).get_attribute("textContent").strip()
 
