@@ -17,6 +17,8 @@ Pillar DayPillar(std::int64_t dayNumber) { return {Modulo(dayNumber + 49, 10), M
 
 } // namespace
 
+Pillar HourPillar(int dayStem, int branch) { return {(2 * (dayStem % 5) + branch) % 10, branch}; }
+
 FourPillars ComputePillars(const CivilTime& birth, const ChartOptions& options)
 {
     double jdUt = JulianDate(birth) - options.offsetMinutes / 1440.0;
@@ -39,10 +41,8 @@ FourPillars ComputePillars(const CivilTime& birth, const ChartOptions& options)
     std::int64_t dayNumber = JulianDayNumber(p.clock.year, p.clock.month, p.clock.day);
     bool lateZi = p.clock.hour == 23;
     p.day = DayPillar(dayNumber + (lateZi && options.lateZi == LateZi::NextDay ? 1 : 0));
-    // 五鼠遁: 甲己还加甲, the 子时 of a 甲 or 己 day is 甲子. 晚子时 is the next day's 子时.
-    int hourBranch = (p.clock.hour + 1) / 2 % 12;
-    int stemOfHoursDay = DayPillar(dayNumber + (lateZi ? 1 : 0)).stem;
-    p.hour = {(2 * (stemOfHoursDay % 5) + hourBranch) % 10, hourBranch};
+    // 晚子时 is the next day's 子时.
+    p.hour = HourPillar(DayPillar(dayNumber + (lateZi ? 1 : 0)).stem, (p.clock.hour + 1) / 2 % 12);
     return p;
 }
 

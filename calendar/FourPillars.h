@@ -28,6 +28,10 @@ struct FourPillars {
     CivilTime clock;
 };
 
+// The pillar of the hour `branch` (子 0 .. 亥 11) of a day whose stem is `dayStem`: 五鼠遁, 甲己还加甲,
+// the 子时 of a 甲 or 己 day is 甲子.
+Pillar HourPillar(int dayStem, int branch);
+
 // `birth` must be a valid clock time (see BirthTime.h).
 FourPillars ComputePillars(const CivilTime& birth, const ChartOptions& options);
 

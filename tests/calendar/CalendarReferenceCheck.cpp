@@ -1,6 +1,7 @@
 // Compares the calendar with the reference's answers (reference.js, on standard input): every
-// 节 within two minutes, and each chart's four pillars, by both schools of 晚子时. Year and month
-// pillars are not compared within two minutes of a 节, where two right answers may differ.
+// 节 within two minutes, each chart's four pillars, by both schools of 晚子时, and the chart in
+// full (hidden stems, ten gods, 纳音). Year and month pillars, and what follows from them, are
+// not compared within two minutes of a 节, where two right answers may differ.
 // Prints what disagrees and exits 1, or one line of figures and exits 0.
 #include <algorithm>
 #include <cmath>
@@ -14,7 +15,10 @@
 #include "CalendarNames.h"
 #include "FourPillars.h"
 #include "GbkText.h"
+#include "HiddenStems.h"
+#include "Nayin.h"
 #include "SolarTerms.h"
+#include "TenGods.h"
 
 using namespace vuvu;
 
@@ -38,6 +42,41 @@ std::optional<CivilTime> Read(const std::string& date, const std::string& time)
 double BeijingSeconds(double jdUt) { return jdUt * 86400 + 43200 + kBeijing * 60; }
 
 std::string Name(const Pillar& pillar) { return GbkToUtf8(PillarName(pillar)); }
+
+// The chart in full as the reference writes it, pillar by pillar between commas: the hidden
+// stems, the stems' ten gods, the hidden stems' ten gods and the 纳音, each a field.
+std::string FullChart(const FourPillars& p)
+{
+    std::string fields[4];
+    const Pillar* pillars[] = {&p.year, &p.month, &p.day, &p.hour};
+    for (int i = 0; i < 4; ++i) {
+        const Pillar& x = *pillars[i];
+        const char* comma = i ? "," : "";
+        HiddenStems hidden = HiddenStemsOf(x.branch);
+        fields[0] += comma;
+        fields[2] += comma;
+        for (int k = 0; k < hidden.count; ++k) {
+            fields[0] += StemName(hidden.stems[k]);
+            fields[2] += std::string(k ? "/" : "") + std::string(TenGodName(TenGodOf(p.day.stem, hidden.stems[k])));
+        }
+        fields[1] +=
+            std::string(comma) + std::string(i == 2 ? DayMasterWord() : TenGodName(TenGodOf(p.day.stem, x.stem)));
+        fields[3] += std::string(comma) + std::string(NayinName(NayinOf(x)));
+    }
+    return GbkToUtf8(fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[3]);
+}
+
+// The fields of a chart in full with the year's and month's part of each left out.
+std::string DayAndHourOnly(const std::string& full)
+{
+    std::istringstream fields(full);
+    std::string field, kept;
+    while (fields >> field) {
+        std::size_t second = field.find(',', field.find(',') + 1);
+        kept += (kept.empty() ? "" : " ") + field.substr(second + 1);
+    }
+    return kept;
+}
 
 } // namespace
 
@@ -77,10 +116,10 @@ int main()
                      GbkToUtf8(JieName(k)) + " is " + std::to_string(static_cast<long>(difference)) + " s from ours");
             continue;
         }
-        std::string year, month, daySame, dayNext, hour;
-        fields >> date >> time >> year >> month >> daySame >> dayNext >> hour;
+        std::string year, month, daySame, dayNext, hour, hidden, gods, hiddenGods, nayin;
+        fields >> date >> time >> year >> month >> daySame >> dayNext >> hour >> hidden >> gods >> hiddenGods >> nayin;
         auto birth = Read(date, time);
-        if (kind != "chart" || !birth || hour.empty()) {
+        if (kind != "chart" || !birth || nayin.empty()) {
             fail(line, "not a line of the reference");
             continue;
         }
@@ -103,6 +142,14 @@ int main()
         if (ours != reference || Name(same.hour) != hour)
             fail(line, "ours are " + ours +
                            (Name(same.hour) != hour ? " (hour " + Name(same.hour) + " by the same day)" : ""));
+        std::string oursInFull = FullChart(next),
+                    referenceInFull = hidden + " " + gods + " " + hiddenGods + " " + nayin;
+        if (onJie) {
+            oursInFull = DayAndHourOnly(oursInFull);
+            referenceInFull = DayAndHourOnly(referenceInFull);
+        }
+        if (oursInFull != referenceInFull)
+            fail(line, "ours in full are " + oursInFull);
     }
     if (failures > 0 || charts == 0 || terms == 0) {
         std::cout << "calendar reference: " << failures << " disagreements in " << charts << " charts and " << terms
@@ -111,6 +158,6 @@ int main()
     }
     std::cout << "calendar reference: " << terms << " 节 within " << largest << " s (at most " << kTolerance << "); "
               << charts << " charts agree, " << lateZi << " of them in 晚子时 by both schools, " << nearJie
-              << " within two minutes of a 节 by day and hour only\n";
+              << " within two minutes of a 节 by day and hour only; their hidden stems, ten gods and 纳音 agree\n";
     return 0;
 }

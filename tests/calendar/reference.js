@@ -1,7 +1,13 @@
 // The reference calendar's answers, for CalendarReferenceCheck to compare with ours, one line each:
-//   chart DATE TIME YEAR MONTH DAY-SAME DAY-NEXT HOUR   for random birth times from 1900 to 2100,
+//   chart DATE TIME YEAR MONTH DAY-SAME DAY-NEXT HOUR HIDDEN GODS HIDDEN-GODS NAYIN
+//                                                      for random birth times from 1900 to 2100,
 //                                                      the day pillar by sect 2 (晚子时 is the
-//                                                      same day's) and by sect 1 (the next day's)
+//                                                      same day's) and by sect 1 (the next day's);
+//                                                      then by sect 1, pillar by pillar between
+//                                                      commas: the hidden stems (戊乙癸), the
+//                                                      stems' ten gods (the day's 日主), the
+//                                                      hidden stems' ten gods (比肩/正官/正财)
+//                                                      and the 纳音
 //   jie YEAR K DATE TIME                               every 节 of 1900 to 2100, K = 0 (小寒) .. 11 (大雪)
 // Times are Beijing time. Usage: node reference.js LUNAR_JAVASCRIPT_DIR [CHARTS]
 'use strict';
@@ -36,7 +42,10 @@ for (const t of times) {
   chart.setSect(2);
   const same = chart.getDay();
   chart.setSect(1);
-  lines.push(['chart', stamp(solar), chart.getYear(), chart.getMonth(), same, chart.getDay(), chart.getTime()].join(' '));
+  const pillars = ['Year', 'Month', 'Day', 'Time'];
+  const each = (get, join) => pillars.map((p) => { const v = chart[`get${p}${get}`](); return join === undefined ? v : v.join(join); }).join(',');
+  lines.push(['chart', stamp(solar), chart.getYear(), chart.getMonth(), same, chart.getDay(), chart.getTime(),
+              each('HideGan', ''), each('ShiShenGan'), each('ShiShenZhi', '/'), each('NaYin')].join(' '));
 }
 for (let year = 1900; year <= 2100; ++year) {
   const table = Solar.fromYmd(year, 7, 1).getLunar().getJieQiTable();
