@@ -2,10 +2,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "BenchVerdict.h"
-#include "ChartElements.h"
+#include "BirthChart.h"
+#include "ChartReading.h"
 #include "FourPillars.h"
 
 namespace vuvu {
@@ -37,14 +39,39 @@ void BM_Chart(benchmark::State& state)
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& [birth, options] = times[i++ % times.size()];
-        ChartElements elements = ElementsOf(ComputePillars(birth, options));
-        benchmark::DoNotOptimize(elements.counts.data());
+        ChartReading reading = ReadChart(ComputePillars(birth, options));
+        benchmark::DoNotOptimize(reading.fuyi.data());
     }
 }
 
-void RegisterCalendarBenchmarks() { benchmark::RegisterBenchmark("birth_chart", BM_Chart); }
+// A date alone as bazi answers it: whether a 节 falls on it, then the chart in full at each of
+// its twelve 时辰 with both methods, written as JSON.
+void BM_DateAlone(benchmark::State& state)
+{
+    const auto times = BirthTimes();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [birth, options] = times[i++ % times.size()];
+        ChartOptions clock = options;
+        clock.longitude.reset();
+        std::string text = DayOfJie(birth, clock);
+        if (text.empty())
+            text = BirthChartText(birth, clock, true, false);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
 
-void PrintCalendarVerdicts(const BenchTimes& ns) { Verdict("birth_chart_us", ns("birth_chart") / 1e3, "<=", 50); }
+void RegisterCalendarBenchmarks()
+{
+    benchmark::RegisterBenchmark("birth_chart", BM_Chart);
+    benchmark::RegisterBenchmark("date_alone_twelve_hours", BM_DateAlone);
+}
+
+void PrintCalendarVerdicts(const BenchTimes& ns)
+{
+    Verdict("birth_chart_us", ns("birth_chart") / 1e3, "<=", 50);
+    Verdict("date_alone_twelve_hours_us", ns("date_alone_twelve_hours") / 1e3, "<=", 500);
+}
 
 } // namespace
 

@@ -47,14 +47,17 @@ bool ParseOptions(const std::vector<std::string>& args, NamesRequest& o, std::os
         return Fail(err, surnames.empty() ? "needs a surname" : "takes one surname, not " + Quoted(surnames[1]));
     o.choice.surname = surnames[0];
     o.choice.doubleName = !o.single;
-    // The chart's missing elements, unless --element names others.
+    // What the chart favours by the method chosen, unless --element names the elements; the
+    // family is told what was followed and what the other method gives.
     if (o.birth) {
         std::string error;
-        std::optional<std::string> elements = BirthElements(*o.birth, error);
-        if (!elements)
+        std::optional<BirthFavour> favoured = BirthElements(*o.birth, o.favour, error);
+        if (!favoured)
             return Fail(err, "--birth: " + error);
-        if (!o.choice.elements)
-            o.choice.elements = elements;
+        if (!o.choice.elements) {
+            o.choice.elements = favoured->elements;
+            err << "naming-cli: names: --birth: " << favoured->note << "\n";
+        }
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "BirthElements.h"
+
 namespace vuvu {
 
 namespace {
@@ -50,6 +52,13 @@ constexpr NameOption kOptions[] = {
      }},
     {"--birth", true, [](NamesRequest& r, std::string_view v) -> const char* {
          r.birth = std::string(v);
+         return nullptr;
+     }},
+    {"--favour", true, [](NamesRequest& r, std::string_view v) -> const char* {
+         std::optional<FavourMethod> method = FavourMethodNamed(v);
+         if (!method) // UTF-8, as every message: this source's texts are GBK
+             return "--favour takes \xe6\x89\xb6\xe6\x8a\x91 (fuyi) or \xe8\xa1\xa5\xe7\xbc\xba (buque)";
+         r.favour = *method;
          return nullptr;
      }},
     {"--boy", false, Choose<&NameChoice::boy>},

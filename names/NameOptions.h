@@ -7,19 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "ChartReading.h"
 #include "NameChoice.h"
 #include "NameRowWriter.h"
 
 namespace vuvu {
 
 // What naming-cli names is asked: the choice, how its rows are written, and a birth time whose
-// chart's missing elements the names carry unless --element names others.
+// chart's favoured elements, by the method chosen, the names carry unless --element names others.
 struct NamesRequest {
     NameChoice choice;
     bool single = false; // one given character
     RowFormat format = RowFormat::Tsv;
     bool gbk = false;
     std::optional<std::string> birth;
+    FavourMethod favour = FavourMethod::Fuyi; // what --birth follows
 };
 
 struct NameOption {

@@ -295,12 +295,19 @@ void CheckBirthTime(std::string_view date, std::string_view time, std::string_vi
                          time.find_first_of(std::string_view(" \t\n\v\f\rT", 7)) == time.npos;
     if (oneText) {
         std::string elementsError;
-        std::optional<std::string> elements =
-            BirthElements(std::string(date) + (time.size() % 2 ? "T" : " ") + std::string(time), elementsError);
+        std::optional<BirthFavour> favoured =
+            BirthElements(std::string(date) + (time.size() % 2 ? "T" : " ") + std::string(time),
+                          time.size() % 3 ? FavourMethod::Fuyi : FavourMethod::Buque, elementsError);
+        std::optional<std::string> elements;
+        if (favoured)
+            elements = favoured->elements;
         if (elements.has_value() != t.has_value())
             Fail("names --birth and bazi disagree on " + shown);
         if (elements && (elements->empty() || elements->size() % 3 != 0 || !fuzz::IsUtf8(*elements)))
             Fail("names --birth gives no elements for " + shown + ": " + Shown(*elements));
+        if (favoured &&
+            (favoured->note.empty() || !fuzz::IsUtf8(favoured->note) || favoured->note.find('\n') != std::string::npos))
+            Fail("names --birth says what it follows in no line of UTF-8 for " + shown);
         if (!elements)
             CheckMessage(elementsError, fuzz::IsUtf8(date) && fuzz::IsUtf8(time), "names --birth");
     }
