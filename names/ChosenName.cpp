@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "FavouredCharacters.h"
 #include "GbkText.h"
 #include "GridDrawing.h"
 #include "JsonText.h"
@@ -84,7 +85,8 @@ std::string JudgedRow(const FullName& name, const CountedCharacters* counted)
     return out.str();
 }
 
-std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index, CharacterWay way)
+std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index, CharacterWay way,
+                            std::string_view favouredUtf8)
 {
     std::shared_ptr<const CountedCharacters> counted = CountedCharacters::For(index, way);
     std::optional<FullName> name = WholeName(nameUtf8, *counted);
@@ -104,7 +106,11 @@ std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& ind
         details.Text(GbkToUtf8(counted->Written(AnalysisReport(*name))));
     else
         details.Null();
-    return details.Key("compound").Bool(name->Compound()).Done();
+    return details.Key("compound")
+        .Bool(name->Compound())
+        .Key("favoured")
+        .Json(FavouredCharactersJson(*name, favouredUtf8, *counted))
+        .Done();
 }
 
 std::string NameRowsJson(std::string_view namesUtf8, const CharacterIndex& index)

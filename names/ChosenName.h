@@ -32,9 +32,11 @@ bool FormHolds(const FullName& name);
 
 // {"row": judge's row, "drawing": its grids (GridDrawingJson), "report": 查询's text, or null
 // for a name that the form does not hold (FormHolds), "compound": whether its surname is a
-// compound one}, or {} when it is not a whole name. Read,
+// compound one, "favoured": which given characters carry one of `favouredUtf8`'s elements
+// (FavouredCharactersJson; null when it names none)}, or {} when it is not a whole name. Read,
 // counted and written as `way` says (the report, too, in traditional characters).
-std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index, CharacterWay way = {});
+std::string NameDetailsJson(std::string_view nameUtf8, const CharacterIndex& index, CharacterWay way = {},
+                            std::string_view favouredUtf8 = {});
 
 // A character (UTF-8) described as the 测名 view describes one, "孙(金)(sun) 10笔", counted as
 // `counted` counts it (陳(金)(chen、zhen) 16笔, which that view refuses); empty when it is not one

@@ -210,13 +210,37 @@ TEST(ChosenName, WholeNamesOfEitherSurname)
     EXPECT_TRUE(
         compound.starts_with(U8("{\"row\": {\"name\": \"欧阳修\", \"strokes\": [15, 17, 10], \"heaven\": 32, ")))
         << compound;
-    EXPECT_TRUE(compound.ends_with(", \"report\": null, \"compound\": true}")) << compound;
+    EXPECT_TRUE(compound.ends_with(", \"report\": null, \"compound\": true, \"favoured\": null}")) << compound;
     // No 1 above a compound surname; 地格 and 外格 take the one below the single given character.
     EXPECT_NE(compound.find("\"column\": [{\"strokes\": 15, \"added\": false}"), std::string::npos) << compound;
     EXPECT_NE(compound.find(U8("{\"grid\": \"外格\", \"number\": 16, \"luck\": \"大吉\", \"members\": [0, 3]}")),
               std::string::npos)
         << compound;
     EXPECT_EQ(NameDetailsJson(U8("欧阳"), index), "{}");
+}
+
+// Beside a birth chart, the analysis says which given characters carry an element it favours:
+// 行 水 and 者 火 of 孙行者, 志 火 and 明 火 of 陳志明 (written as the chooser writes it).
+TEST(ChosenName, WhichGivenCharactersCarryAFavouredElement)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const std::pair<const char*, const char*> cases[] = {
+        {"火土", R"({"elements": "火土", "characters": [{"character": "行", "element": "水", "favoured": false}, )"
+                 R"({"character": "者", "element": "火", "favoured": true}], "all": false})"},
+        {"水, 火", R"({"elements": "水火", "characters": [{"character": "行", "element": "水", "favoured": true}, )"
+                   R"({"character": "者", "element": "火", "favoured": true}], "all": true})"},
+        {"", "null"},
+        {"风", "null"}, // none of the five
+    };
+    for (auto [elements, favoured] : cases) {
+        std::string details = NameDetailsJson(U8("孙行者"), index, {}, U8(elements));
+        EXPECT_TRUE(details.ends_with(", \"favoured\": " + U8(favoured) + "}")) << details;
+    }
+    std::string traditional = NameDetailsJson(U8("陈志明"), index, {StrokeCounting::Traditional, true}, U8("金"));
+    EXPECT_TRUE(traditional.ends_with(U8(R"("favoured": {"elements": "金", "characters": [{"character": "志", )"
+                                         R"("element": "火", "favoured": false}, {"character": "明", "element": "火", )"
+                                         R"("favoured": false}], "all": false}})")))
+        << traditional;
 }
 
 // A name the form does not hold as the chooser counts it, a traditional character's or one
@@ -228,13 +252,15 @@ TEST(ChosenName, NamesOutsideTheFormAndInTraditionalCharacters)
     std::string traditional = NameDetailsJson(U8("陳志明"), index);
     EXPECT_TRUE(traditional.starts_with(U8("{\"row\": {\"name\": \"陳志明\", \"strokes\": [16, 7, 8], ")))
         << traditional;
-    EXPECT_TRUE(traditional.ends_with(", \"report\": null, \"compound\": false}")) << traditional;
+    EXPECT_TRUE(traditional.ends_with(", \"report\": null, \"compound\": false, \"favoured\": null}")) << traditional;
     CharacterWay written{StrokeCounting::Written, false};
-    EXPECT_TRUE(NameDetailsJson(U8("周杰伦"), index, written).ends_with(", \"report\": null, \"compound\": false}"))
+    EXPECT_TRUE(NameDetailsJson(U8("周杰伦"), index, written)
+                    .ends_with(", \"report\": null, \"compound\": false, \"favoured\": null}"))
         << "杰 8 as written, not the form's 12";
     EXPECT_NE(NameDetailsJson(U8("李行"), index, written).find(", \"report\": \""), std::string::npos)
         << "李 7 and 行 6 either way";
-    EXPECT_TRUE(NameDetailsJson(U8("孙行"), index, written).ends_with(", \"report\": null, \"compound\": false}"))
+    EXPECT_TRUE(NameDetailsJson(U8("孙行"), index, written)
+                    .ends_with(", \"report\": null, \"compound\": false, \"favoured\": null}"))
         << "孙 is 6 as written";
     std::string shown = NameDetailsJson(U8("李行"), index, {StrokeCounting::Traditional, true});
     std::size_t report = shown.find(U8("\"report\": \""));
