@@ -135,11 +135,13 @@ EMSCRIPTEN_KEEPALIVE int vuvu_found_marks(double start, double count)
 }
 
 // The name of the surname text: {"row": judge's row, "drawing": its grids, "report": 查询's
-// text or null}, or {} when it is not a whole name; read, counted and written as the flags of
+// text or null, "favoured": which given characters carry an element of the elements text, with
+// kElementsChosen}, or {} when it is not a whole name; read, counted and written as the flags of
 // vuvu_choose (kWritten, kTraditional) say.
 EMSCRIPTEN_KEEPALIVE int vuvu_name_details(int flags)
 {
-    return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn(), WayOf(flags)));
+    return Answer(vuvu::NameDetailsJson(g_choice[kSurname], vuvu::CharacterIndex::BuiltIn(), WayOf(flags),
+                                        flags & kElementsChosen ? g_choice[kElements] : std::string()));
 }
 
 // The character of the surname text described as the 测名 view describes one, counted and

@@ -141,9 +141,11 @@ class ChooserEngine {
   // {row, drawing, report} of a whole name, or null when it is not one; report is null for a
   // name the 测名 form does not hold (a compound surname, a character outside its dictionary, a
   // count it counts otherwise). Read, counted and written as `way` says ({written, traditional}).
-  details(name, way) {
+  // With `favoured` (elements, "火土"), details.favoured says which given characters carry one.
+  details(name, way, favoured) {
     this.put(0, name);
-    this.module._vuvu_name_details(ChooserEngine.wayFlags(way));
+    if (favoured) this.put(2, favoured);
+    this.module._vuvu_name_details(ChooserEngine.wayFlags(way) | (favoured ? 16 : 0));
     const details = JSON.parse(this.answer());
     return details.row ? details : null;
   }

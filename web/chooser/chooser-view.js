@@ -130,12 +130,26 @@ class ChooserView {
     if (refused) Object.assign(info.dataset, { refused: "true", field: chart.field });
     else ["refused", "field"].forEach((key) => delete info.dataset[key]);
     box.hidden = !chart || refused;
-    box.replaceChildren(...(box.hidden ? [] : drawBirthChart(chart)));
-    if (box.hidden) return;
-    const wanted = chart.missing.length ? chart.missing : ELEMENTS;
+    // The method the elements follow: 扶抑 unless the family chose 补缺 in the panel.
+    this.favour = this.favour || "fuyi";
+    const onMethod = (key) => {
+      this.favour = key;
+      this.birthChanged();
+    };
+    box.replaceChildren(...(box.hidden ? [] : drawBirthChart(chart, this.favour, onMethod)));
+    this.favoured = null;
+    if (box.hidden) {
+      if (this.chosenRow) this.choose(this.chosenRow.name, this.chosenRow.source_line ? this.chosenRow : undefined);
+      return;
+    }
+    // What the method favours (for a date alone, at every hour); all five when it favours none.
+    const favoured = chart.favoured[this.favour];
+    this.favoured = { method: this.favour === "fuyi" ? "扶抑" : "补缺", elements: favoured.join("") };
+    const wanted = favoured.length ? favoured : ELEMENTS;
     for (const element of this.root.querySelectorAll('[name="c-element"]')) element.checked = wanted.includes(element.value);
     performance.mark("vuvuvive-chart-shown");
     this.search();
+    if (this.chosenRow) this.choose(this.chosenRow.name, this.chosenRow.source_line ? this.chosenRow : undefined);
   }
 
   choice() {
@@ -256,7 +270,7 @@ class ChooserView {
   // The analysis of a name: the 测名 view's report (for a single surname), its grids drawn, its
   // sound and 三才, and the line it comes from when `found` (its row in the table) has one.
   choose(name, found, { byKeyboard = false } = {}) {
-    const details = this.details.details(name, this.way());
+    const details = this.details.details(name, this.way(), this.favoured ? this.favoured.elements : undefined);
     if (!details) return;
     const row = found && found.source_line ? Object.assign({}, details.row, found) : details.row;
     const box = this.root.querySelector(".chosen");
@@ -277,6 +291,9 @@ class ChooserView {
     boyNote.hidden = !boy || report.value === text;
     this.control("c-drawing").replaceChildren(drawGrids(details), termLegend());
     this.control("c-facts").replaceChildren(nameFacts(row, { withGrids: details.report === null, boy }));
+    const favoured = this.control("c-chosen-favoured");
+    favoured.hidden = !this.favoured;
+    favoured.textContent = this.favoured ? favouredLine(this.favoured, details.favoured) : "";
     const star = this.control("c-chosen-star");
     star.dataset.name = details.row.name;
     this.showChosenStar();

@@ -250,7 +250,7 @@ class ChooserPage(unittest.TestCase, Page):
     def ticked(self):
         return "".join(e.get_attribute("value") for e in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-element"]:checked'))
 
-    def test_the_birth_chart_ticks_the_missing_elements(self):
+    def test_the_birth_chart_ticks_what_the_chosen_method_favours(self):
         self.choose({"surname": "孙"})
         cases = [
             (("2000-01-01", "00:00"), [], "next"),
@@ -258,6 +258,7 @@ class ChooserPage(unittest.TestCase, Page):
             (("2000-01-01", "23:30"), [], "next"),
             (("1985-06-15", "12:00", "87.6"), ["--longitude", "87.6"], "next"),
             (("2024-02-04", "16:30"), [], "next"),
+            (("1990-05-15", "07:00"), [], "next"),  # 中和: 扶抑 favours none, all five are ticked
         ]
         for birth, options, late in cases:
             with self.subTest(birth=birth, late=late):
@@ -267,16 +268,77 @@ class ChooserPage(unittest.TestCase, Page):
                 self.assertEqual(pillars, chart["pillars"])
                 missing = self.control("c-missing").text
                 self.assertEqual(missing, "五行缺" + "".join(chart["missing"]) if chart["missing"] else "五行不缺")
-                self.assertEqual(self.ticked(), "".join(e for e in "金木水火土" if e in chart["missing"])
-                                 if chart["missing"] else "金木水火土")
+                s = chart["strength"]
+                self.assertEqual(self.control("c-strength").text,
+                                 f"日主 {chart['day_master']}{chart['day_master_element']}，{s['verdict']} {s['score']} 分："
+                                 f"得令 {s['de_ling']}/20（{s['season']}）· 得地 {s['de_di']}/40 · 得势 {s['de_shi']}/30")
+                gods = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, ".c-chart-gods td")]
+                self.assertEqual(gods, chart["ten_gods"]["stems"])
+                nayin = [e.text for e in self.driver.find_elements(By.CSS_SELECTOR, ".c-chart-nayin td")]
+                self.assertEqual(nayin, chart["nayin"])
+                fuyi = "".join(chart["favoured"]["fuyi"])
+                self.assertEqual(self.ticked(), fuyi or "金木水火土")
                 args = ["孙", "--birth", f"{birth[0]} {birth[1]}"] if not options and late == "next" else \
-                    ["孙", "--element", ",".join(chart["missing"] or "金木水火土")]
+                    ["孙", "--element", ",".join(fuyi or "金木水火土")]
                 self.assertEqual(text, f"共 {names_count(args):,} 个名字")
+        # The family may follow 补缺 instead: the missing elements are ticked, as names --favour 补缺.
+        self.birth("2024-03-15", "08:30")
+        self.assertEqual(self.ticked(), "火土")
+        self.driver.find_element(By.CSS_SELECTOR, '[name="c-favour"][value="buque"]').click()
+        self.assertEqual(self.wait_found(), f"共 {names_count(['孙', '--birth', '2024-03-15 08:30', '--favour', '补缺']):,} 个名字")
+        self.assertEqual(self.ticked(), "金水")
+        self.assertTrue(self.driver.find_element(By.CSS_SELECTOR, '[name="c-favour"][value="buque"]').is_selected())
+        # A chosen name says which of its given characters carry what the chart favours.
+        row = self.shown_rows()[0]
+        row.click()
+        name = row.get_attribute("data-name")
+        line = self.control("c-chosen-favoured").text
+        self.assertTrue(line.startswith("八字喜用（补缺）金水：" + name[1] + "（"), line)
         # The family may change the ticks; the chart stays.
         self.driver.find_element(By.CSS_SELECTOR, '[name="c-element"][value="木"]').click()
         self.wait_found()
         self.assertIn("木", self.ticked())
         self.assertTrue(self.control("c-chart").is_displayed())
+
+    def test_a_date_alone_shows_the_twelve_hours_folded(self):
+        self.choose({"surname": "孙"})
+        chart = bazi("2024-03-15")
+        text = self.birth("2024-03-15", "")
+        self.assertEqual(self.ticked(), "火土", "扶抑 favours 火土 at every hour")
+        self.assertEqual(text, f"共 {names_count(['孙', '--birth', '2024-03-15']):,} 个名字")
+        hours = self.driver.find_element(By.CSS_SELECTOR, ".c-hours")
+        self.assertEqual(hours.find_element(By.TAG_NAME, "summary").text,
+                         "时辰不详，按十二时辰各排一遍：扶抑各时辰都喜 火土")
+        self.assertFalse(hours.find_element(By.TAG_NAME, "table").is_displayed(), "folded")
+        hours.find_element(By.TAG_NAME, "summary").click()
+        rows = hours.find_elements(By.CSS_SELECTOR, "tr")[1:]
+        self.assertEqual([r.find_elements(By.TAG_NAME, "td")[1].text for r in rows], [h["pillar"] for h in chart["hours"]])
+        self.assertEqual(rows[6].text.split(), ["午时", "11:00", "戊午", "身弱", "44", "火土", "金水"])
+
+    def test_birth_chart_screenshots(self):
+        self.driver.execute_script("localStorage.clear()")
+        for hant, suffix in ((False, ""), (True, "-hant")):
+            self.open("#zh-Hant" if hant else "")
+            self.control("view-choose").click()
+            self.choose({"surname": "李"})
+            self.birth("2024-03-15", "08:30")
+            self.shown_rows()[0].click()
+            legend = self.driver.find_element(By.CSS_SELECTOR, ".c-birth-legend summary")
+            legend.click()
+            if hant:
+                self.assertIn("得勢", self.control("c-strength").text)
+                self.assertIn("傷官", self.driver.find_element(By.CSS_SELECTOR, ".c-birth-legend").text)
+            self.whole_page_screenshot(f"web-bazi{suffix}-1280.png")
+            with self.width(390, height=2600):
+                width = self.driver.execute_script("return document.documentElement.scrollWidth")
+                self.assertLessEqual(width, 390, "the birth chart fits a 390-pixel screen")
+                self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-bazi{suffix}-390.png"))
+            self.birth("2024-03-15", "")
+            self.driver.find_element(By.CSS_SELECTOR, ".c-hours summary").click()
+            self.whole_page_screenshot(f"web-bazi-hours{suffix}-1280.png")
+            with self.width(390, height=2600):
+                self.driver.save_screenshot(os.path.join(SCREENSHOTS, f"web-bazi-hours{suffix}-390.png"))
+            self.driver.execute_script("localStorage.clear()")
 
     def test_a_birth_time_that_cannot_be_read_is_said_beside_it(self):
         self.choose({"surname": "孙", "elements": "水"})

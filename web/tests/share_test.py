@@ -279,11 +279,13 @@ CHOICES = [
      ["孙", "--end-oblique", "--sancai", "--exclude", "一子", "--all-words"]),
     ("surname=欧阳&given=1&end=平&from=诗经,楚辞", {"surname": "欧阳", "given": "1", "end": "平", "from": "诗经,楚辞"},
      ["欧阳", "--single", "--end-level", "--from", "诗经,楚辞"]),
-    # A birth time ticks the elements its chart lacks; the address's own elements are those ticked after.
+    # A birth time ticks the elements its chart favours by 扶抑 (2000-01-01 08:30 is 中和: all five);
+    # the address's own elements are those ticked after.
     ("element=&date=2000-01-01&time=08:30", {"date": "2000-01-01", "time": "08:30", "element": ""}, ["孙"]),
     ("element=水&date=2000-01-01&time=23:30&longitude=87.6&latezi=same",
      {"date": "2000-01-01", "time": "23:30", "longitude": "87.6", "latezi": "same", "element": "水"}, ["孙", "--element", "水"]),
-    ("date=2000-01-01&time=08:30", {"date": "2000-01-01", "time": "08:30", "element": "金"}, ["孙", "--birth", "2000-01-01 08:30"]),
+    ("date=2000-01-01&time=08:30", {"date": "2000-01-01", "time": "08:30", "element": "金木水火土"},
+     ["孙", "--birth", "2000-01-01 08:30"]),
     # A traditional surname, counted as written.
     ("surname=陳&strokes=written", {"surname": "陳", "strokes": "written"}, ["陳", "--strokes", "written"]),
 ]

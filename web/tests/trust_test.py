@@ -334,7 +334,7 @@ class TrustPage(unittest.TestCase, Page):
         self.assertEqual(self.chart(), alone["pillars"][:3] + ["未知"])
         self.assertEqual(self.control("c-missing").text, "五行缺" + "".join(alone["missing"]) + "（不计时柱）")
         ticked = "".join(e.get_attribute("value") for e in self.driver.find_elements(By.CSS_SELECTOR, '[name="c-element"]:checked'))
-        self.assertEqual(ticked, "".join(e for e in "金木水火土" if e in alone["missing"]))
+        self.assertEqual(ticked, "".join(alone["favoured"]["fuyi"]) or "金木水火土", "what 扶抑 favours at every hour")
         # A phone's calendar writes its date into the field.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                     {"width": 390, "height": 844, "deviceScaleFactor": 1, "mobile": True})
