@@ -55,6 +55,10 @@ std::string DateStamp(const CivilTime& t)
     return std::to_string(t.year) + "-" + TwoDigits(t.month) + "-" + TwoDigits(t.day);
 }
 
+// When the 时辰 of `branch` begins on the clock of a date alone: 子 at 00:00 (a birth from 23:00
+// takes the next day's 子 hour pillar), 丑 at 01:00, ... 亥 at 21:00.
+std::string HourFrom(int branch) { return TwoDigits(branch ? 2 * branch - 1 : 0) + ":00"; }
+
 std::string JsonList(const std::vector<std::string>& texts) { return "[" + List(texts, JsonText, ", ") + "]"; }
 
 std::string JsonElements(const std::vector<Element>& elements)
@@ -142,8 +146,7 @@ std::string JsonHour(const ChartReading& r)
 {
     const Pillar& hour = r.pillars.hour;
     std::string json;
-    Append(json, "{\"branch\": ", JsonText(BranchName(hour.branch)),
-           ", \"from\": ", JsonText(TwoDigits(hour.branch ? 2 * hour.branch - 1 : 0) + ":00"),
+    Append(json, "{\"branch\": ", JsonText(BranchName(hour.branch)), ", \"from\": ", JsonText(HourFrom(hour.branch)),
            ", \"pillar\": ", JsonText(PillarName(hour)), ", \"ten_god\": ", JsonText(StemTenGod(r.pillars, &hour)),
            ", \"hidden_stems\": ", JsonList(HiddenStemNames(hour)),
            ", \"hidden_ten_gods\": ", JsonList(HiddenTenGods(r.pillars.day.stem, hour)),
@@ -253,8 +256,8 @@ std::string TsvChart(const CivilTime& birth, const ChartOptions& chart, const Fo
         "补缺喜用\n");
     for (const ChartReading& r : t.hours) {
         const Pillar& hour = r.pillars.hour;
-        Append(tsv, BranchName(hour.branch), "\t", TwoDigits(hour.branch ? 2 * hour.branch - 1 : 0), ":00\t",
-               PillarName(hour), "\t", Concatenated(HiddenStemNames(hour)), "\t", StemTenGod(r.pillars, &hour), "\t",
+        Append(tsv, BranchName(hour.branch), "\t", HourFrom(hour.branch), "\t", PillarName(hour), "\t",
+               Concatenated(HiddenStemNames(hour)), "\t", StemTenGod(r.pillars, &hour), "\t",
                List(
                    HiddenTenGods(r.pillars.day.stem, hour), [](const std::string& x) { return x; }, "/"),
                "\t", NayinName(NayinOf(hour)), "\t", TsvStrength(r.strength), "\t", ElementsText(r.fuyi), "\t",
