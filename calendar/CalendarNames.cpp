@@ -14,7 +14,6 @@ constexpr std::string_view kTenGods = "比肩劫财食神伤官偏财正财七�
 constexpr std::string_view kNayin = "海中金炉中火大林木路旁土剑锋金山头火涧下水城头土白蜡金杨柳木"
                                     "泉中水屋上土霹雳火松柏木长流水沙中金山下火平地木壁上土金箔金"
                                     "覆灯火天河水大驿土钗钏金桑柘木大溪水沙中土天上火石榴木大海水";
-constexpr std::string_view kRoles = "本气中气余气";
 constexpr std::string_view kSeasons = "旺相休囚死";
 constexpr std::string_view kVerdicts = "身强身弱中和";
 constexpr std::string_view kMethods = "扶抑补缺";
@@ -32,7 +31,6 @@ std::string_view JieName(int jie) { return Nth(kJie, jie, 4); }
 std::string_view DayMasterWord() { return "日主"; }
 std::string_view TenGodName(TenGod god) { return Nth(kTenGods, static_cast<int>(god), 4); }
 std::string_view NayinName(int nayin) { return Nth(kNayin, nayin, 6); }
-std::string_view HiddenRoleName(HiddenRole role) { return Nth(kRoles, static_cast<int>(role), 4); }
 std::string_view SeasonName(Season season) { return Nth(kSeasons, static_cast<int>(season)); }
 std::string_view VerdictName(StrengthVerdict verdict) { return Nth(kVerdicts, static_cast<int>(verdict), 4); }
 std::string_view FavourMethodName(FavourMethod method) { return Nth(kMethods, static_cast<int>(method), 4); }

@@ -7,7 +7,6 @@
 #include "ChartElements.h"
 #include "ChartReading.h"
 #include "DayMasterStrength.h"
-#include "HiddenStems.h"
 #include "TenGods.h"
 
 namespace vuvu {
@@ -25,8 +24,6 @@ std::string_view DayMasterWord();
 std::string_view TenGodName(TenGod god);
 // 海中金 ... 大海水 (see NayinOf), three characters.
 std::string_view NayinName(int nayin);
-// 本气 中气 余气.
-std::string_view HiddenRoleName(HiddenRole role);
 // 旺 相 休 囚 死, one character.
 std::string_view SeasonName(Season season);
 // 身强 身弱 中和.

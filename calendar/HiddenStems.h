@@ -5,11 +5,8 @@
 
 namespace vuvu {
 
-// 本气, 中气, 余气: the weight of a hidden stem in its branch, strongest first.
-enum class HiddenRole { Main, Middle, Residual };
-
 struct HiddenStems {
-    std::array<int, 3> stems{}; // 0..9, 甲..癸; the first `count` are used
+    std::array<int, 3> stems{}; // 0..9, 甲..癸, 本气 中气 余气; the first `count` are used
     int count = 0;
 };
 
