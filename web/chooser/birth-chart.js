@@ -22,12 +22,13 @@ const BIRTH_LEGEND = [
   ["其他", "调候（看季节寒暖）、格局等流派另有取法：两法并列，哪个都不算定论，由家人选择"],
 ];
 
+// A row under its label (a header of the row); the row of the pillars' names has an empty corner.
 function birthRow(table, label, cells, tag, className) {
   const tr = document.createElement("tr");
   if (className) tr.className = className;
-  const head = document.createElement("th");
+  const head = document.createElement(label ? "th" : "td");
   head.textContent = label;
-  head.scope = "row";
+  if (label) head.scope = "row";
   tr.append(head);
   for (const text of cells) {
     const cell = document.createElement(tag);
@@ -142,7 +143,8 @@ function drawBirthChart(chart, method = "fuyi", onMethod = () => {}) {
   birthRow(table, "五行", chart.pillars.map((pillar, i) => pillar === null ? "—" : chart.elements[2 * i] + chart.elements[2 * i + 1]), "td",
     "c-chart-elements");
   birthRow(table, "藏干", shown(chart.hidden_stems, (stems) => stems.join("")), "td", "c-chart-hidden");
-  birthRow(table, "", shown(chart.ten_gods.hidden_stems, (gods) => gods.join(" ")), "td", "c-chart-hidden-gods");
+  // The ten gods of the hidden stems above them.
+  birthRow(table, "十神", shown(chart.ten_gods.hidden_stems, (gods) => gods.join(" ")), "td", "c-chart-hidden-gods");
   birthRow(table, "纳音", shown(chart.nayin, (nayin) => nayin), "td", "c-chart-nayin");
   const counts = paragraph(Object.entries(chart.counts).map(([element, count]) => `${element} ${count}`).join(" · "));
   const missing = paragraph((chart.missing.length ? "五行缺" + chart.missing.join("") : "五行不缺") + (hourKnown ? "" : "（不计时柱）"),
