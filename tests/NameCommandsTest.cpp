@@ -411,9 +411,9 @@ TEST(NamesCommand, ABadOptionSaysWhatItTakes)
     };
     const Case cases[] = {
         {{"孙", "--bogus"},
-         "unknown option '--bogus' (--single, --first, --second, --chars, --element, --birth, --boy, --girl, "
-         "--exclude, --from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, --strokes, "
-         "--traditional, --format, --gbk)"},
+         "unknown option '--bogus' (--single, --first, --second, --chars, --element, --birth, --favour, --boy, "
+         "--girl, --exclude, --from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, "
+         "--strokes, --traditional, --format, --gbk)"},
         {{"孙", "--girl=yes"}, "--girl takes no value"},
         {{"孙", "--end-level=1"}, "--end-level takes no value"},
         {{"孙", "--limit"}, "--limit needs a value"},
