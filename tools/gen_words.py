@@ -6,7 +6,11 @@ lists (tools/words/) and, for the plain words, python3-jieba's dict.txt.
 
 homophones.txt (team's own, UTF-8 `word<TAB>pinyin<TAB>category`): words no family wants a name
 to sound like. Each syllable must be one of its character's readings in the tones text, tone
-marks taken off, ü written v. Written as `word syllable…`, one a line, in GBK order.
+marks taken off, ü written v. Written as `word syllable…`, one a line, in GBK order. A word of
+the list is recalled, or screened: list_homophone_words.py wrote the dictionary's words in parts
+(screened/part-NN.txt), and a reader wrote those of part NN that a name must not sound like into
+screened/marks-NN.txt, one a line, and into the list; each marked word must stand in its part
+and in the list. A part with a marks file (empty if nothing was marked) has been read.
 plain_words.txt: the two-character words a given name or a whole name should not be: the
 team's `plain_words.txt` and, by the rule of tools/README.md, jieba's common nouns (tag n) of
 frequency 300 or more whose characters are all in the tones text, less the team's
@@ -76,6 +80,28 @@ def main():
             homophones[word] = syllables
             kinds[kind] += 1
 
+    screened_dir = os.path.join(args.words, "screened")
+    part_names = sorted(f[5:7] for f in os.listdir(screened_dir) if f.startswith("part-") and f.endswith(".txt"))
+    read_parts, listed, marked = [], 0, {}
+    for part in part_names:
+        with open(os.path.join(screened_dir, f"part-{part}.txt"), encoding="utf-8") as fh:
+            words = {line.split("\t")[0] for line in fh if line.strip()}
+        listed += len(words)
+        marks = os.path.join(screened_dir, f"marks-{part}.txt")
+        if not os.path.exists(marks):
+            continue
+        read_parts.append((part, len(words)))
+        for word in team_list(screened_dir, f"marks-{part}.txt"):
+            word = word[0]
+            if word not in words:
+                faults.append(f"marks-{part}.txt: {word} is not a word of part-{part}.txt")
+            elif word not in homophones:
+                faults.append(f"marks-{part}.txt: {word} is marked but not in homophones.txt")
+            elif word in marked:
+                faults.append(f"marks-{part}.txt: {word} is marked in part {marked[word]} too")
+            else:
+                marked[word] = part
+
     good = {fields[0] for fields in team_list(args.words, "good_words.txt")}
     team_plain = [fields[0] for fields in team_list(args.words, "plain_words.txt")]
     for word in team_plain + sorted(good):
@@ -113,6 +139,10 @@ def main():
     def count(n):
         return f"{n:,}"
     print(f"- homophones: {count(len(homophones))} words; " + ", ".join(f"{k} {count(v)}" for k, v in kinds.most_common()))
+    by_part = Counter(marked.values())
+    print(f"- homophones by source: recalled {count(len(homophones) - len(marked))}, screened {count(len(marked))}; "
+          f"screened parts read {len(read_parts)} of {len(part_names)}, {count(sum(n for _, n in read_parts))} of "
+          f"{count(listed)} words; marked by part: " + ", ".join(f"{p} {by_part[p]}" for p, _ in read_parts))
     print(f"- plain words: {count(len(plain))}: of jieba's {count(nouns)} two-character common nouns of "
           f"the tones text's characters {count(len(rule))} of frequency {MIN_FREQUENCY} or more, less "
           f"{count(len(good))} good words, and {count(len(plain) - len(rule))} more of the team's "
