@@ -57,6 +57,32 @@ TEST(NameCautions, HomophonesAndPlainWordsAreNamed)
     }
 }
 
+// Words screened from the dictionary: the names a grandparent laughs at that the recalled list
+// missed, each naming its word; and names of the same sounds that the second reading cleared
+// (a word that would caution many good names is not kept), which must draw none.
+TEST(NameCautions, ScreenedWordsAreNamedAndClearedOnesAreNot)
+{
+    struct Case {
+        const char* name;
+        const char* caution;
+    };
+    const Case cases[] = {
+        {"吴用", "谐音：无用"},   {"吴德", "谐音：无德"}, {"梅有钱", "谐音：没有钱"}, {"朱大昌", "谐音：猪大肠"},
+        {"费燕", "谐音：肺炎"},   {"胡硕", "谐音：胡说"}, {"姚静", "谐音：妖精"},     {"夏子涵", "谐音：瞎子"},
+        {"于春", "谐音：愚蠢"},   {"沈旺", "谐音：身亡"}, {"马飞", "谐音：吗啡"},     {"陶燕", "谐音：讨厌"},
+        {"王炳仁", "谐音：病人"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> cautions = CautionsOf(c.name);
+        EXPECT_NE(std::find(cautions.begin(), cautions.end(), c.caution), cautions.end())
+            << GbkToUtf8(c.name) << " wants " << GbkToUtf8(c.caution);
+        EXPECT_TRUE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), c.name))) << GbkToUtf8(c.name);
+    }
+    for (const char* name : {"吴志强", "吴如云", "马帆", "马振", "马沐", "魏冰", "魏妍", "沈冰", "费冰", "吴恭"}) {
+        EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name);
+    }
+}
+
 // Names families like draw no caution at all; a character names read two ways is only said.
 TEST(NameCautions, WellLikedNamesDrawNone)
 {
