@@ -23,17 +23,12 @@ Standard library only; jieba's dictionary is read as text, never run.
 import argparse
 import os
 import sys
-import unicodedata
+
+from gen_words import toneless  # one reading without its tone, as the caution compares
 
 MIN_JIEBA = 400
 MIN_MEDICAL = 1000
 PART_SIZE = 500
-
-
-def toneless(reading):
-    for marked in "üǖǘǚǜ":
-        reading = reading.replace(marked, "v")
-    return "".join(c for c in unicodedata.normalize("NFD", reading) if not unicodedata.combining(c))
 
 
 def read_tones(path):
