@@ -8,6 +8,7 @@
 
 #include "Hash.h"
 #include "NameSound.h"
+#include "StandardCharacters.h"
 #include "Syllable.h"
 #include "TextLines.h"
 
@@ -397,11 +398,30 @@ struct NameCautions::Rows {
             }
     }
 
+    // 不在通用规范汉字表: a given character is outside the national list of standard characters,
+    // which a registry may not enter; the surname is the family's.
+    static bool Nonstandard(const DictionaryEntry* c)
+    {
+        return c && !StandardCharacters::BuiltIn().Listed(c->character);
+    }
+    static bool OutsideList(const Heard& h) { return Nonstandard(h.name.given[0]) || Nonstandard(h.name.given[1]); }
+    static void OutsideListed(const Heard& h, std::vector<std::string>& out)
+    {
+        for (const DictionaryEntry* c : h.name.given)
+            if (Nonstandard(c))
+                out.push_back(std::string(c->character));
+    }
+
     static constexpr Row kRows[] = {
         {.label = "谐音", .hides = true, .has = Homophone, .details = Homophones, .mayHave = MayBeHomophone},
         {.label = "是常用词", .hides = true, .has = PlainWord, .details = PlainWords, .mayHave = MayBePlainWord},
         {.label = "同音", .hides = false, .has = SameSound, .details = SameSounds, .mayHave = nullptr},
         {.label = "多音字", .hides = false, .has = TwoReadings, .details = TwoReadingsOf, .mayHave = nullptr},
+        {.label = "不在通用规范汉字表",
+         .hides = false,
+         .has = OutsideList,
+         .details = OutsideListed,
+         .mayHave = nullptr},
     };
 
     // Whether `ask` holds for any row, the rows asked from the last, whose checks cost least;

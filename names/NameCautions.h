@@ -4,7 +4,8 @@
 // aside, each reading names give a character tried), that the given name or the whole name is a
 // plain word (是常用词：公公), that its two given characters are two characters of one sound
 // (同音：承成, heard as one syllable said twice, tones left aside), or that a given character
-// reads two ways in names (多音字：乐 lè / yuè). The words are built-in texts:
+// reads two ways in names (多音字：乐 lè / yuè), or that a given character is outside the national
+// list of standard characters, which a registry may not enter (不在通用规范汉字表：X). The words are built-in texts:
 // data/homophones.txt and data/plain_words.txt.
 #include <cstddef>
 #include <cstdint>
@@ -45,7 +46,7 @@ public:
     static const NameCautions& BuiltIn();
 
     // Appends the name's cautions, GBK texts, to `out`: each 谐音 once in the order the words
-    // stand in the name, then 词语, then 同音, then 多音.
+    // stand in the name, then 词语, then 同音, then 多音, then those outside the standard list.
     void Collect(const FullName& name, std::vector<std::string>& out) const;
     // Whether the name has a 谐音 or a 词语 caution: such a name is not offered unless asked for.
     bool Offends(const FullName& name) const;

@@ -237,6 +237,7 @@ std::optional<ChoiceError> ChooseQuery(const NameChoice& choice, const Character
             return error;
     query.doubleName = choice.doubleName;
     query.commonOnly = choice.commonOnly;
+    query.standardOnly = !choice.nonstandard;
     query.girl = choice.girl;
     query.gender = choice.boy ? NameGender::Boy : choice.girl ? NameGender::Girl : NameGender::Either;
     query.allWords = choice.allWords;

@@ -21,8 +21,9 @@ struct NameChoice {
     bool doubleName = true;
     std::string first, second; // a fixed given character, UTF-8; empty: none
     bool commonOnly = true;
-    bool girl = false; // a girl's name: no 女性寡运 grid, no boy's character
-    bool boy = false;  // a boy's name: no girl's character
+    bool nonstandard = false; // also the characters outside the national list of standard characters
+    bool girl = false;        // a girl's name: no 女性寡运 grid, no boy's character
+    bool boy = false;         // a boy's name: no girl's character
     // Also the characters that no one names a child with, the surname's own, and the names with
     // a 谐音 or 词语 caution.
     bool allWords = false;

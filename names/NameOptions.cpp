@@ -46,6 +46,7 @@ constexpr NameOption kOptions[] = {
          r.choice.commonOnly = v == "common";
          return nullptr;
      }},
+    {"--nonstandard", false, Choose<&NameChoice::nonstandard>},
     {"--element", true, [](NamesRequest& r, std::string_view v) -> const char* {
          r.choice.elements = std::string(v);
          return nullptr;

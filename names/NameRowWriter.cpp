@@ -13,6 +13,7 @@
 #include "NameJudge.h"
 #include "NameSound.h"
 #include "Sancai.h"
+#include "StandardCharacters.h"
 
 namespace vuvu {
 
@@ -102,6 +103,13 @@ void Meaning(RowSink& sink, const Facts& c)
     else
         sink.Text(c.entry->meaning);
 }
+void StandardLevel(RowSink& sink, const Facts& c)
+{
+    if (int level = StandardCharacters::BuiltIn().LevelOf(c.entry->character); level > 0)
+        sink.Number(level);
+    else
+        sink.Absent();
+}
 void Cautions(RowSink& sink, const FullName& name)
 {
     std::vector<std::string> cautions;
@@ -156,6 +164,8 @@ constexpr Column kColumns[] = {
     {.tsvName = "性别倾向", .jsonKey = "gender", .kind = Kind::Lean},
     {.tsvName = "各字性别", .jsonKey = "char_genders", .kind = Kind::Given, .each = Gender},
     {.tsvName = "寓意", .jsonKey = "meanings", .kind = Kind::Given, .each = Meaning},
+    // 1, 2 or 3 for the national list's 一级, 二级, 三级; null outside it.
+    {.tsvName = "规范字级", .jsonKey = "standard_levels", .kind = Kind::Given, .each = StandardLevel},
     {.tsvName = "提醒", .jsonKey = "cautions", .kind = Kind::Whole, .whole = Cautions, .empty = NoCautions},
     // The rows of names drawn from the classics: the line, its work, title and author, and how
     // many lines give the name.

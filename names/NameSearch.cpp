@@ -60,8 +60,9 @@ bool MixesSexes(const NameQuery& query, const DictionaryEntry& a, const Dictiona
 bool IsChosen(const NameQuery& query, const DictionaryEntry& entry)
 {
     NameGender refused = RefusedGender(query);
-    if ((query.commonOnly && !entry.Common()) || !CountFits(&entry) ||
-        (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
+    const StandardCharacters& standard = query.standard ? *query.standard : StandardCharacters::BuiltIn();
+    if ((query.commonOnly && !entry.Common()) || (query.standardOnly && !standard.Listed(entry.character)) ||
+        !CountFits(&entry) || (!query.elements.empty() && !Contains(query.elements, entry.element)) ||
         Contains(query.excluded, entry.character) || (refused != NameGender::Either && entry.gender == refused))
         return false;
     return query.allWords || (!entry.Unfit() && entry.character != query.surname->character &&

@@ -11,6 +11,7 @@
 
 #include "CharacterIndex.h"
 #include "PoetryLines.h"
+#include "StandardCharacters.h"
 #include "ToneReadings.h"
 
 namespace vuvu {
@@ -33,10 +34,13 @@ struct NameQuery {
     // At most one of the two given characters of a double name may be fixed; it is not filtered.
     const DictionaryEntry* first = nullptr;
     const DictionaryEntry* second = nullptr;
-    bool commonOnly = true;                 // choose among the common characters (Common()), else all
-    std::vector<std::string_view> elements; // a chosen character has one of these; empty: any
-    std::vector<std::string_view> excluded; // never chosen
-    bool girl = false;                      // no grid of the name carries 女性寡运
+    bool commonOnly = true; // choose among the common characters (Common()), else all
+    // Choose only characters of the national list of standard characters, which a registry enters.
+    bool standardOnly = true;
+    const StandardCharacters* standard = nullptr; // that list; null: the built-in one
+    std::vector<std::string_view> elements;       // a chosen character has one of these; empty: any
+    std::vector<std::string_view> excluded;       // never chosen
+    bool girl = false;                            // no grid of the name carries 女性寡运
     // A name for a boy or a girl: no chosen character is one of the other's, and those that lean
     // this way come first. Either: no name holds a boy's and a girl's character together (a fixed
     // character's lean counts too), and no such order.

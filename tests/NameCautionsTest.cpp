@@ -95,6 +95,19 @@ TEST(NameCautions, WellLikedNamesDrawNone)
     EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), "王乐")));
 }
 
+// A given character outside the national list of standard characters is said, each once in name
+// order; the surname is the family's; the name is still offered.
+TEST(NameCautions, ACharacterOutsideTheStandardListIsSaid)
+{
+    EXPECT_EQ(CautionsOf("孙勹"), std::vector<std::string>{"不在通用规范汉字表：勹"});
+    EXPECT_EQ(CautionsOf("王浩厶"), std::vector<std::string>{"不在通用规范汉字表：厶"});
+    EXPECT_EQ(CautionsOf("王勹厶"), (std::vector<std::string>{"不在通用规范汉字表：勹", "不在通用规范汉字表：厶"}));
+    EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), "孙勹")));
+    EXPECT_TRUE(NameCautions::BuiltIn().Any(NameOf(CharacterIndex::BuiltIn(), "孙勹")));
+    for (const char* name : {"王浩", "王玥", "王翀"})
+        EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name) << ": each level of the list";
+}
+
 // The rule on a fixture of its own: a word is heard in two or three running syllables or the
 // whole name, tones left aside, for each reading names give a character, never in the surname
 // alone; a plain word is the given name or a two-character whole name.

@@ -182,20 +182,21 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
     EXPECT_TRUE(json.starts_with("[\n{\"name\": \"孙行者\", \"strokes\": [10, 6, 10], \"heaven\": 11, \"person\": 16, "
                                  "\"earth\": 16, \"total\": 26, \"outer\": 11, "))
         << judged.out;
-    for (const char* piece :
-         {"\"total_tags\": [\"女性寡运\"]",
-          "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
-          "\"升官运\"]",
-          "\"common\": [true, true, true]",
-          "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
-          "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
-          "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"男\", "
-          "\"char_genders\": [\"男\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], "
-          "\"cautions\": [\"是常用词：行者\"]}",
-          "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
-          "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"男\", "
-          "\"char_genders\": [\"男\"], \"meanings\": [\"品行端正，志在远行\"], "
-          "\"cautions\": []}\n]\n"})
+    for (
+        const char* piece :
+        {"\"total_tags\": [\"女性寡运\"]",
+         "\"person_tags\": [\"妇女德行优良运\", \"富贵运\", "
+         "\"升官运\"]",
+         "\"common\": [true, true, true]",
+         "\"passes\": false, \"pinyin_tones\": [\"sūn\", \"xíng\", \"zhě\"], "
+         "\"tone_pattern\": \"平平仄\", \"sound_marks\": [], \"sancai\": \"木土土\", "
+         "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"男\", "
+         "\"char_genders\": [\"男\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], \"standard_levels\": [1, 1], "
+         "\"cautions\": [\"是常用词：行者\"]}",
+         "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
+         "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"男\", "
+         "\"char_genders\": [\"男\"], \"meanings\": [\"品行端正，志在远行\"], \"standard_levels\": [1], "
+         "\"cautions\": []}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
@@ -230,7 +231,8 @@ TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
         EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + ", \"gender\""), std::string::npos) << json;
     }
     EXPECT_TRUE(Judge({"孙行"}).out.starts_with(U8("姓名\t"))) << "the header still begins with the name";
-    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\t提醒\n")), std::string::npos)
+    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\t规范字级\t提醒\n")),
+              std::string::npos)
         << "the columns of the lexicon after it";
 }
 
@@ -267,7 +269,9 @@ TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
     std::vector<std::map<std::string, std::string>> rows = Rows(Judge({"孙浩"}).out);
     EXPECT_EQ(rows[0]["寓意"], "浩大广阔，气魄宏伟");
     std::string json = *Utf8ToGbk(Judge({"--format", "json", "孙仝"}).out);
-    EXPECT_NE(json.find("\"char_genders\": [\"中\"], \"meanings\": [null], \"cautions\": []}"), std::string::npos)
+    EXPECT_NE(
+        json.find("\"char_genders\": [\"中\"], \"meanings\": [null], \"standard_levels\": [3], \"cautions\": []}"),
+        std::string::npos)
         << "a character the lexicon does not describe: " << json;
 }
 
@@ -411,9 +415,9 @@ TEST(NamesCommand, ABadOptionSaysWhatItTakes)
     };
     const Case cases[] = {
         {{"孙", "--bogus"},
-         "unknown option '--bogus' (--single, --first, --second, --chars, --element, --birth, --favour, --boy, "
-         "--girl, --exclude, --from, --all-words, --limit, --varied-tones, --end-level, --end-oblique, --sancai, "
-         "--strokes, --traditional, --format, --gbk)"},
+         "unknown option '--bogus' (--single, --first, --second, --chars, --nonstandard, --element, --birth, "
+         "--favour, --boy, --girl, --exclude, --from, --all-words, --limit, --varied-tones, --end-level, "
+         "--end-oblique, --sancai, --strokes, --traditional, --format, --gbk)"},
         {{"孙", "--girl=yes"}, "--girl takes no value"},
         {{"孙", "--end-level=1"}, "--end-level takes no value"},
         {{"孙", "--limit"}, "--limit needs a value"},

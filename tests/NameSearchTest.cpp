@@ -12,6 +12,7 @@
 #include "NameSearch.h"
 #include "NameSound.h"
 #include "Sancai.h"
+#include "StandardCharacters.h"
 
 namespace {
 
@@ -121,6 +122,26 @@ TEST(FindNames, LeavesOutTheListedCharactersUnlessAllWordsAreAsked)
         << "孙 left out as the surname's own character";
 }
 
+// A character outside the national list of standard characters is never chosen, unless the
+// family asks for it; a fixed one stays.
+TEST(FindNames, LeavesOutTheCharactersOutsideTheStandardListUnlessAsked)
+{
+    std::string dictionary = NameFixtureDictionary(), common = NameFixtureCommonList(), use = NameFixtureNameUse();
+    CharacterIndex index(dictionary, common, use, "");
+    vuvu::StandardCharacters standard("丁 1 1\n君 2 1\n孙 1 1\n行 1 1\n玉 0 1\n羽 3 0\n");
+    NameQuery q;
+    q.surname = index.Find("孙");
+    q.standard = &standard;
+    q.limit = 0;
+    EXPECT_EQ(GivenNames(FindNames(index, q)), (std::vector<std::string>{"行君", "行丁", "君行"}));
+    q.standardOnly = false;
+    EXPECT_EQ(GivenNames(FindNames(index, q)),
+              (std::vector<std::string>{"玉行", "行君", "行丁", "行玉", "君行", "玉丁"}));
+    q.standardOnly = true;
+    q.first = index.Find("玉");
+    EXPECT_EQ(GivenNames(FindNames(index, q)), (std::vector<std::string>{"玉行", "玉丁"}));
+}
+
 TEST(FindNames, ASurnameThatTheSearchCannotUseFindsNothing)
 {
     NameFixture f;
@@ -180,8 +201,9 @@ bool Chosen(const NameQuery& q, const DictionaryEntry& e)
     using vuvu::NameGender;
     bool otherSex = (q.gender == NameGender::Boy && e.gender == NameGender::Girl) ||
                     (q.gender == NameGender::Girl && e.gender == NameGender::Boy);
-    return (!q.commonOnly || e.Common()) && (q.elements.empty() || has(q.elements, e.element)) &&
-           !has(q.excluded, e.character) && !otherSex &&
+    return (!q.commonOnly || e.Common()) &&
+           (!q.standardOnly || (q.standard ? *q.standard : vuvu::StandardCharacters::BuiltIn()).Listed(e.character)) &&
+           (q.elements.empty() || has(q.elements, e.element)) && !has(q.excluded, e.character) && !otherSex &&
            (q.allWords || (!e.Unfit() && e.character != q.surname->character &&
                            !(q.surname2 && e.character == q.surname2->character)));
 }
