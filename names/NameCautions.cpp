@@ -56,8 +56,9 @@ bool ReadsTwoWays(const DictionaryEntry* c) { return c && c->nameReadings.find('
 
 } // namespace
 
-NameCautions::NameCautions(const CharacterIndex& index, std::string_view homophones, std::string_view plainWords)
-    : m_index(index)
+NameCautions::NameCautions(const CharacterIndex& index, std::string_view homophones, std::string_view plainWords,
+                           const Namesakes& namesakes)
+    : m_index(index), m_namesakes(namesakes)
 {
     ForEachTextLine(homophones, [&](std::string_view line) {
         std::size_t blank = line.find(' ');
@@ -109,7 +110,8 @@ NameCautions::NameCautions(const CharacterIndex& index, std::string_view homopho
 }
 
 NameCautions::NameCautions(BuiltInTables)
-    : m_index(CharacterIndex::BuiltIn()), m_syllableNames(g_cautionSyllables, g_cautionSyllablesSize),
+    : m_index(CharacterIndex::BuiltIn()), m_namesakes(Namesakes::BuiltIn()),
+      m_syllableNames(g_cautionSyllables, g_cautionSyllablesSize),
       m_homophones({g_cautionHomophoneKeys, g_cautionHomophoneKeysSize},
                    {g_cautionHomophoneWords, g_cautionHomophoneWordsSize}),
       m_begins(g_cautionBegins, g_cautionBeginsSize), m_plain({g_cautionPlainKeys, g_cautionPlainKeysSize}, {}),
@@ -398,6 +400,17 @@ struct NameCautions::Rows {
             }
     }
 
+    // 与名人同名, 是地名: the whole name is a famous person's, or a well-known place's.
+    template <std::uint8_t Kind> static bool Namesake(const Heard& h)
+    {
+        return (h.cautions.m_namesakes.Of(h.name) & Kind) != 0;
+    }
+    template <std::uint8_t Kind> static void NamesakeOf(const Heard& h, std::vector<std::string>& out)
+    {
+        if (Namesake<Kind>(h))
+            out.push_back(h.name.Text());
+    }
+
     // 不在通用规范汉字表: a given character is outside the national list of standard characters,
     // which a registry may not enter; the surname is the family's.
     static bool Nonstandard(const DictionaryEntry* c)
@@ -417,6 +430,16 @@ struct NameCautions::Rows {
         {.label = "是常用词", .hides = true, .has = PlainWord, .details = PlainWords, .mayHave = MayBePlainWord},
         {.label = "同音", .hides = false, .has = SameSound, .details = SameSounds, .mayHave = nullptr},
         {.label = "多音字", .hides = false, .has = TwoReadings, .details = TwoReadingsOf, .mayHave = nullptr},
+        {.label = "与名人同名",
+         .hides = false,
+         .has = Namesake<Namesakes::kPerson>,
+         .details = NamesakeOf<Namesakes::kPerson>,
+         .mayHave = nullptr},
+        {.label = "是地名",
+         .hides = false,
+         .has = Namesake<Namesakes::kPlace>,
+         .details = NamesakeOf<Namesakes::kPlace>,
+         .mayHave = nullptr},
         {.label = "不在通用规范汉字表",
          .hides = false,
          .has = OutsideList,

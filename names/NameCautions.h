@@ -4,9 +4,10 @@
 // aside, each reading names give a character tried), that the given name or the whole name is a
 // plain word (是常用词：公公), that its two given characters are two characters of one sound
 // (同音：承成, heard as one syllable said twice, tones left aside), or that a given character
-// reads two ways in names (多音字：乐 lè / yuè), or that a given character is outside the national
+// reads two ways in names (多音字：乐 lè / yuè), that the whole name is a famous person's
+// (与名人同名：李白) or a well-known place's (是地名：张家口), or that a given character is outside the national
 // list of standard characters, which a registry may not enter (不在通用规范汉字表：X). The words are built-in texts:
-// data/homophones.txt and data/plain_words.txt.
+// data/homophones.txt, data/plain_words.txt and data/namesakes.txt.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -20,6 +21,7 @@
 #include "FullName.h"
 #include "KeyTable.h"
 #include "NameSearch.h"
+#include "Namesakes.h"
 
 // The built-in texts, generated from data/ at global scope.
 extern const char g_szHomophones[];
@@ -38,7 +40,8 @@ public:
     // `plainWords`: a word a line. Both GBK. The index must outlive this.
     explicit NameCautions(const CharacterIndex& index = CharacterIndex::BuiltIn(),
                           std::string_view homophones = HomophonesText(),
-                          std::string_view plainWords = PlainWordsText());
+                          std::string_view plainWords = PlainWordsText(),
+                          const Namesakes& namesakes = Namesakes::BuiltIn());
     NameCautions(const NameCautions&) = delete;
     NameCautions& operator=(const NameCautions&) = delete;
 
@@ -46,7 +49,8 @@ public:
     static const NameCautions& BuiltIn();
 
     // Appends the name's cautions, GBK texts, to `out`: each 谐音 once in the order the words
-    // stand in the name, then 词语, then 同音, then 多音, then those outside the standard list.
+    // stand in the name, then 词语, 同音, 多音, the famous person, the place, then the characters
+    // outside the standard list.
     void Collect(const FullName& name, std::vector<std::string>& out) const;
     // Whether the name has a 谐音 or a 词语 caution: such a name is not offered unless asked for.
     bool Offends(const FullName& name) const;
@@ -96,6 +100,7 @@ private:
                               const std::unordered_map<std::string, std::uint16_t>& ids);
 
     const CharacterIndex& m_index;
+    const Namesakes& m_namesakes;
     // Read from a text, the tables are held in the maps and vectors, and the spans view them;
     // built in, the spans view the tables written at build time.
     std::unordered_map<std::string, std::uint16_t> m_syllables; // initial and final, no tone

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "NameSearch.h"
+#include "Namesakes.h"
 
 namespace vuvu {
 
@@ -12,11 +13,20 @@ namespace {
 constexpr std::uint32_t kStandings = static_cast<std::uint32_t>(NameStanding::Unfit) + 1;
 constexpr std::uint32_t kNameUseBound = 1000000; // the name-use text's counts are below a million
 
-constexpr OrderPart kGrids = {
+constexpr OrderPart kGridsPart = {
     .id = "grids",
     .bound = NameOrder::kGridLevels,
     .value = nullptr,
     .reason = "大吉之格多者在前",
+};
+
+// A famous person's name is offered still, as a family may want it, but after the names its
+// judgement ranks with.
+constexpr WholeNamePart kWhole = {
+    .id = "namesake",
+    .bound = 2,
+    .value = [](const NameQuery&, const FullName& name) { return Namesakes::BuiltIn().Person(name) ? 1u : 0u; },
+    .reason = "与名人同名者在同等之名之后",
 };
 
 // The parts of a chosen character, the weightiest first.
@@ -59,9 +69,16 @@ static_assert(CharacterPartsFit(), "the character parts fit one key");
 
 } // namespace
 
-const OrderPart& NameOrder::GridsPart() { return kGrids; }
+const OrderPart& NameOrder::GridsPart() { return kGridsPart; }
 
 std::span<const OrderPart> NameOrder::CharacterParts() { return kCharacterParts; }
+
+const WholeNamePart& NameOrder::WholePart() { return kWhole; }
+
+std::uint32_t NameOrder::WholeValue(const NameQuery& query, const FullName& name)
+{
+    return std::min(kWhole.value(query, name), kWhole.bound - 1);
+}
 
 CharacterKey NameOrder::KeyOf(const NameQuery& query, const DictionaryEntry& chosen)
 {
@@ -80,11 +97,11 @@ CharacterRank NameOrder::RankOf(const DictionaryEntry& chosen)
 }
 
 NameKey NameOrder::KeyOf(const NameQuery& query, int veryLuckyGrids, const DictionaryEntry& first,
-                         const DictionaryEntry& second)
+                         const DictionaryEntry& second, std::uint32_t whole)
 {
     CharacterKey a = KeyOf(query, first), b = KeyOf(query, second);
     CharacterRank ra = RankOf(first), rb = RankOf(second);
-    return {GridsValue(veryLuckyGrids), std::max(a, b), std::min(a, b), std::max(ra, rb), ra, rb};
+    return {GridsValue(veryLuckyGrids), whole, std::max(a, b), std::min(a, b), std::max(ra, rb), ra, rb};
 }
 
 } // namespace vuvu

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "NameJudge.h"
 #include "NameOrder.h"
 #include "NameSound.h"
+#include "Namesakes.h"
 #include "Sancai.h"
 
 namespace vuvu {
@@ -135,7 +138,19 @@ private:
 
 int ToneOf(const NameQuery& query, const DictionaryEntry* entry) { return GivenTone(*entry, *query.tones); }
 
-// One chosen character: its place among the chosen ones decides the order within a level.
+// The whole name of the query with the one chosen character `c`.
+FullName NamedInQuery(const NameQuery& query, const DictionaryEntry* c)
+{
+    FullName name;
+    name.surname[0] = query.surname;
+    name.surname[1] = query.surname2;
+    name.given[0] = query.doubleName && query.first ? query.first : c;
+    name.given[1] = !query.doubleName ? nullptr : query.first ? c : query.second;
+    return name;
+}
+
+// One chosen character: its place among the chosen ones decides the order within a level, after
+// the whole-name part.
 std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
 {
     std::array<int, kMaxStrokes + 1> level{};
@@ -161,16 +176,20 @@ std::vector<FoundName> FindWithOneChosen(const NameQuery& query, const std::vect
             return query.filter->Keeps(*c, nullptr);
         return query.first ? query.filter->Keeps(*query.first, c) : query.filter->Keeps(*c, query.second);
     };
-    std::vector<std::pair<int, std::size_t>> keys; // (−level, place)
+    auto whole = [&](const DictionaryEntry* c) {
+        FullName name = NamedInQuery(query, c);
+        return NameOrder::WholeValue(query, name);
+    };
+    std::vector<std::tuple<int, std::uint32_t, std::size_t>> keys; // (−level, whole-name part, place)
     for (std::size_t place = 0; place < chosen.size(); ++place)
         if (int l = level[chosen[place]->strokes]; l >= 0 && sounds(chosen[place]) && keeps(chosen[place]))
-            keys.emplace_back(-l, place);
+            keys.emplace_back(-l, whole(chosen[place]), place);
     std::sort(keys.begin(), keys.end());
     if (query.limit != 0 && keys.size() > query.limit)
         keys.resize(query.limit);
     std::vector<FoundName> names;
     names.reserve(keys.size());
-    for (auto [l, place] : keys) {
+    for (auto [l, w, place] : keys) {
         const DictionaryEntry* c = chosen[place];
         if (!query.doubleName)
             names.push_back({c, nullptr});
@@ -247,6 +266,7 @@ public:
         std::uint64_t groups = m_groupEnds.size();
         while ((std::uint64_t{1} << m_groupPairBits) < groups * (groups + 1) / 2)
             ++m_groupPairBits;
+        FindNamesakes(query, chosen);
         ToneFilter tones(query);
         int toneGroups = tones.Active() ? kTones : 1;
         // With no sex asked the characters are grouped by their lean too, and a boy's group is
@@ -281,7 +301,7 @@ public:
     template <typename Visit> void Find(std::size_t limit, Visit visit) const
     {
         std::size_t needed = limit == 0 ? std::numeric_limits<std::size_t>::max() : limit;
-        std::vector<std::uint64_t> keys;
+        std::vector<std::uint64_t> keys, held;
         for (int level = kLevels - 1; level >= 0 && needed > 0; --level) {
             // The first use group end below which enough names lie, or every chosen character.
             std::size_t below = m_size;
@@ -296,11 +316,12 @@ public:
                 }
                 below = m_groupEnds[low];
             }
-            // A filter may leave fewer than needed below the bound: then the bound moves on to a
-            // later group end, until enough are kept or every chosen character is in.
+            // A filter, or the famous names held back, may leave fewer than needed below the
+            // bound: then the bound moves on to a later group end, until enough are kept or
+            // every chosen character is in.
             for (;;) {
-                Keys(level, below, keys);
-                if (!m_filter || keys.size() >= needed || below == m_size)
+                Keys(level, below, keys, held);
+                if ((!m_filter && m_namesakes.empty()) || keys.size() >= needed || below == m_size)
                     break;
                 below = m_groupEnds[std::min(m_groupEnds.size() - 1, GroupEndAfter(below) * 2 + 1)];
             }
@@ -312,21 +333,25 @@ public:
             }
             const int rb = m_rankBits;
             SortKeys(keys, m_groupPairBits + 2 * rb + 1);
-            const std::uint64_t mask = (std::uint64_t{1} << rb) - 1;
-            for (std::uint64_t key : keys) {
-                std::uint64_t larger = key >> (rb + 1) & mask, smaller = key & mask;
-                bool firstLarger = (key >> rb & 1) != 0;
-                visit(firstLarger ? FoundName{m_byRank[larger], m_byRank[smaller]}
-                                  : FoundName{m_byRank[smaller], m_byRank[larger]});
-            }
+            for (std::uint64_t key : keys)
+                visit(NameOfKey(key));
             needed -= take;
+            // A famous person's names, after every other of the level: all of them are held
+            // when fewer than needed were left.
+            if (needed > 0 && !held.empty()) {
+                SortKeys(held, m_groupPairBits + 2 * rb + 1);
+                for (std::size_t i = 0; i < held.size() && needed > 0; ++i, --needed)
+                    visit(NameOfKey(held[i]));
+            }
         }
     }
 
-    // The keys of the level's names whose places are all below `below`, those the filter keeps.
-    void Keys(int level, std::size_t below, std::vector<std::uint64_t>& keys) const
+    // The keys of the level's names whose places are all below `below`, those the filter keeps;
+    // a famous person's name goes to `held`.
+    void Keys(int level, std::size_t below, std::vector<std::uint64_t>& keys, std::vector<std::uint64_t>& held) const
     {
         keys.clear();
+        held.clear();
         keys.reserve(CountBelow(level, below));
         const int rb = m_rankBits;
         for (auto [a, b] : m_pairs[level]) {
@@ -334,6 +359,7 @@ public:
             for (std::size_t i = 0; i < na; ++i) {
                 std::uint32_t p = m_byGroup[a][i];
                 std::uint64_t gp = m_group[p], rp = m_rank[p];
+                const bool mayBeNamesake = !m_namesakes.empty() && m_beginsNamesake[p];
                 for (std::size_t j = 0; j < nb; ++j) {
                     std::uint32_t q = m_byGroup[b][j];
                     std::uint64_t gq = m_group[q], rq = m_rank[q];
@@ -343,6 +369,11 @@ public:
                         rp >= rq ? (rp << (rb + 1) | std::uint64_t{1} << rb | rq) : (rq << (rb + 1) | rp);
                     if (m_filter && !m_filter->Keeps(*m_byRank[rp], m_byRank[rq]))
                         continue;
+                    if (mayBeNamesake &&
+                        std::binary_search(m_namesakes.begin(), m_namesakes.end(), std::uint64_t{p} << 32 | q)) {
+                        held.push_back(groups << (2 * rb + 1) | ranks);
+                        continue;
+                    }
                     keys.push_back(groups << (2 * rb + 1) | ranks);
                 }
             }
@@ -374,6 +405,49 @@ private:
         return (a == boy && b == girl) || (a == girl && b == boy);
     }
 
+    FoundName NameOfKey(std::uint64_t key) const
+    {
+        const int rb = m_rankBits;
+        const std::uint64_t mask = (std::uint64_t{1} << rb) - 1;
+        std::uint64_t larger = key >> (rb + 1) & mask, smaller = key & mask;
+        bool firstLarger = (key >> rb & 1) != 0;
+        return firstLarger ? FoundName{m_byRank[larger], m_byRank[smaller]}
+                           : FoundName{m_byRank[smaller], m_byRank[larger]};
+    }
+
+    // The pairs of places whose name the whole-name part sets after the others: the famous
+    // people's names of the surname, those of two chosen characters.
+    void FindNamesakes(const NameQuery& query, const std::vector<const DictionaryEntry*>& chosen)
+    {
+        std::string surname(query.surname->character);
+        if (query.surname2)
+            surname += query.surname2->character;
+        const std::vector<std::string_view>& persons = Namesakes::BuiltIn().PersonsOf(surname);
+        if (persons.empty())
+            return;
+        std::unordered_map<std::string_view, std::uint32_t> placeOf;
+        for (std::size_t place = 0; place < m_size; ++place)
+            placeOf.try_emplace(chosen[place]->character, static_cast<std::uint32_t>(place));
+        for (std::string_view given : persons) {
+            if (given.size() != 4)
+                continue;
+            auto a = placeOf.find(given.substr(0, 2)), b = placeOf.find(given.substr(2, 2));
+            if (a == placeOf.end() || b == placeOf.end())
+                continue;
+            FullName name;
+            name.surname[0] = query.surname;
+            name.surname[1] = query.surname2;
+            name.given[0] = chosen[a->second];
+            name.given[1] = chosen[b->second];
+            if (NameOrder::WholeValue(query, name) != 0)
+                m_namesakes.push_back(std::uint64_t{a->second} << 32 | b->second);
+        }
+        std::sort(m_namesakes.begin(), m_namesakes.end());
+        m_beginsNamesake.assign(m_size, 0);
+        for (std::uint64_t pair : m_namesakes)
+            m_beginsNamesake[pair >> 32] = 1;
+    }
+
     // How many chosen characters of the stroke group have a place below `below`.
     std::size_t Prefix(int group, std::size_t below) const
     {
@@ -398,6 +472,8 @@ private:
     std::array<std::vector<std::uint32_t>, (kMaxStrokes + 1) * kTones * kSexes> m_byGroup;
     std::array<std::vector<std::pair<int, int>>, kLevels> m_pairs;
     const NameFilter* m_filter;
+    std::vector<std::uint64_t> m_namesakes;     // (first place, second place), sorted
+    std::vector<std::uint8_t> m_beginsNamesake; // by place: the first of such a pair
 };
 
 } // namespace
@@ -506,7 +582,13 @@ std::vector<SourcedName> FindSourcedNames(const CharacterIndex& index, const Nam
             continue;
         const DictionaryEntry* x = a == query.first || !b ? (b ? b : a) : a;
         const DictionaryEntry* y = b && b != query.second && a != query.first ? b : x;
-        keyed.push_back({NameOrder::KeyOf(query, l, *x, *y), {{a, b}, where.first, where.count}});
+        FullName name;
+        name.surname[0] = query.surname;
+        name.surname[1] = query.surname2;
+        name.given[0] = a;
+        name.given[1] = b;
+        keyed.push_back({NameOrder::KeyOf(query, l, *x, *y, NameOrder::WholeValue(query, name)),
+                         {{a, b}, where.first, where.count}});
     }
     std::sort(keyed.begin(), keyed.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     if (query.limit != 0 && keyed.size() > query.limit)

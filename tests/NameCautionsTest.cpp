@@ -10,6 +10,7 @@
 #include "NameCautions.h"
 #include "NameChoice.h"
 #include "NameSearch.h"
+#include "Namesakes.h"
 
 using namespace vuvu;
 
@@ -78,21 +79,69 @@ TEST(NameCautions, ScreenedWordsAreNamedAndClearedOnesAreNot)
             << GbkToUtf8(c.name) << " wants " << GbkToUtf8(c.caution);
         EXPECT_TRUE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), c.name))) << GbkToUtf8(c.name);
     }
-    for (const char* name : {"吴志强", "吴如云", "马帆", "马振", "马沐", "魏冰", "魏妍", "沈冰", "费冰", "吴恭"}) {
+    for (const char* name : {"吴志强", "吴如云", "马帆", "马振", "马沐", "魏冰", "魏妍", "费冰", "吴恭"}) {
         EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name);
     }
+    // A famous person's name, said as such, and still no 谐音.
+    EXPECT_EQ(CautionsOf("沈冰"), std::vector<std::string>{"与名人同名：沈冰"});
 }
 
 // Names families like draw no caution at all; a character names read two ways is only said.
 TEST(NameCautions, WellLikedNamesDrawNone)
 {
     for (const char* name : {"王浩然", "李思远", "张欣怡", "刘子涵", "陈静怡", "赵子轩", "黄嘉欣", "周雨桐", "吴俊杰",
-                             "徐梓萱", "孙明远", "马文博", "朱嘉怡", "胡志远", "林雅婷", "王芳", "李强"}) {
+                             "徐梓萱", "孙明远", "马文博", "朱嘉怡", "胡志远", "林雅婷"}) {
         EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name);
         EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), name))) << GbkToUtf8(name);
     }
     EXPECT_EQ(CautionsOf("王乐"), std::vector<std::string>{"多音字：乐 lè / yuè"});
+    // Names given to many are a famous person's too (the premier 李强): said, never left out.
+    for (const char* name : {"王芳", "李强"}) {
+        EXPECT_EQ(CautionsOf(name), std::vector<std::string>{std::string("与名人同名：") + name}) << GbkToUtf8(name);
+        EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), name))) << GbkToUtf8(name);
+    }
     EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), "王乐")));
+}
+
+// A whole name that is a famous person's or a well-known place's is said, surname and all, compound
+// ones too; a name that only holds one is not.
+TEST(NameCautions, FamousNamesakesAndPlacesAreSaid)
+{
+    const struct {
+        const char* name;
+        std::size_t surnameLength;
+        const char* caution;
+    } cases[] = {
+        {"李白", 1, "与名人同名：李白"},     {"王羲之", 1, "与名人同名：王羲之"}, {"刘德华", 1, "与名人同名：刘德华"},
+        {"周杰伦", 1, "与名人同名：周杰伦"}, {"欧阳修", 2, "与名人同名：欧阳修"}, {"诸葛亮", 2, "与名人同名：诸葛亮"},
+        {"张家口", 1, "是地名：张家口"},     {"黄山", 1, "是地名：黄山"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> cautions = CautionsOf(c.name, c.surnameLength);
+        EXPECT_NE(std::find(cautions.begin(), cautions.end(), c.caution), cautions.end())
+            << GbkToUtf8(c.name) << " wants " << GbkToUtf8(c.caution);
+        FullName name = NameOf(CharacterIndex::BuiltIn(), c.name, c.surnameLength);
+        EXPECT_FALSE(NameCautions::BuiltIn().Offends(name)) << GbkToUtf8(c.name) << ": names still offers it";
+        EXPECT_TRUE(NameCautions::BuiltIn().Any(name)) << GbkToUtf8(c.name);
+    }
+    for (const char* name : {"李白云", "王羲", "张家", "黄山松"})
+        EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name) << ": a part of one is not one";
+
+    // A text of its own: a name may be both, a line of another kind or form is passed over.
+    std::string text = "李白 人\n李白 地\n王芳 神\n张三人\n孙行者 人\n";
+    Namesakes namesakes(text);
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    EXPECT_EQ(namesakes.Of(NameOf(index, "李白")), Namesakes::kPerson | Namesakes::kPlace);
+    EXPECT_EQ(namesakes.Of(NameOf(index, "王芳")), 0);
+    EXPECT_EQ(namesakes.Of(NameOf(index, "张三")), 0);
+    EXPECT_TRUE(namesakes.Person(NameOf(index, "孙行者")));
+    EXPECT_EQ(namesakes.PersonsOf("孙"), std::vector<std::string_view>{"行者"});
+    EXPECT_EQ(namesakes.PersonsOf("李"), std::vector<std::string_view>{"白"});
+    EXPECT_TRUE(namesakes.PersonsOf("王").empty());
+    NameCautions own(index, HomophonesText(), PlainWordsText(), namesakes);
+    std::vector<std::string> cautions;
+    own.Collect(NameOf(index, "李白"), cautions);
+    EXPECT_EQ(cautions, (std::vector<std::string>{"与名人同名：李白", "是地名：李白"}));
 }
 
 // A given character outside the national list of standard characters is said, each once in name
@@ -104,7 +153,7 @@ TEST(NameCautions, ACharacterOutsideTheStandardListIsSaid)
     EXPECT_EQ(CautionsOf("王勹厶"), (std::vector<std::string>{"不在通用规范汉字表：勹", "不在通用规范汉字表：厶"}));
     EXPECT_FALSE(NameCautions::BuiltIn().Offends(NameOf(CharacterIndex::BuiltIn(), "孙勹")));
     EXPECT_TRUE(NameCautions::BuiltIn().Any(NameOf(CharacterIndex::BuiltIn(), "孙勹")));
-    for (const char* name : {"王浩", "王玥", "王翀"})
+    for (const char* name : {"孙浩", "陈玥", "孙翀"})
         EXPECT_EQ(CautionsOf(name), std::vector<std::string>{}) << GbkToUtf8(name) << ": each level of the list";
 }
 

@@ -6,11 +6,13 @@
 
 #include "EveryNameQuery.h"
 #include "FullName.h"
+#include "GbkText.h"
 #include "NameFixture.h"
 #include "NameJudge.h"
 #include "NameOrder.h"
 #include "NameSearch.h"
 #include "NameSound.h"
+#include "Namesakes.h"
 #include "Sancai.h"
 #include "StandardCharacters.h"
 
@@ -165,7 +167,13 @@ OrderKey KeyOf(const NameQuery& q, const FoundName& name, int veryLuckyGrids)
         chosen[count++] = name.given1;
     if (g2 && g2 != q.second)
         chosen[count++] = g2;
-    return vuvu::NameOrder::KeyOf(q, veryLuckyGrids, *chosen[0], *chosen[count - 1]);
+    vuvu::FullName full;
+    full.surname[0] = q.surname;
+    full.surname[1] = q.surname2;
+    full.given[0] = name.given1;
+    full.given[1] = name.given2;
+    return vuvu::NameOrder::KeyOf(q, veryLuckyGrids, *chosen[0], *chosen[count - 1],
+                                  vuvu::NameOrder::WholeValue(q, full));
 }
 
 vuvu::FullName FullNameOf(const NameQuery& q, const FoundName& name)
@@ -441,6 +449,52 @@ TEST(FindNames, ListsAsManyNamesAsPassAmongAllCommonCharacters)
         std::vector<FoundName> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(limit));
         EXPECT_TRUE(SameNames(FindNames(index, query), first)) << "limit " << limit;
     }
+}
+
+// A famous person's name is offered, after every other name of its judgement, whatever the limit,
+// single or double, drawn from the classics or not.
+TEST(FindNames, AFamousPersonsNameComesAfterTheOthersOfItsJudgement)
+{
+    const CharacterIndex& index = CharacterIndex::BuiltIn();
+    const vuvu::Namesakes& namesakes = vuvu::Namesakes::BuiltIn();
+    // Two-character names narrowed to a few thousand by an element and the sound and 三才 filters,
+    // each with a famous person's name among them.
+    const std::pair<const char*, const char*> searches[] = {{"李", "水"}, {"王", "金"}, {"刘", "木"}};
+    for (auto [surname, element] : searches)
+        for (bool doubleName : {false, true}) {
+            NameQuery q;
+            q.surname = index.Find(surname);
+            q.doubleName = doubleName;
+            q.limit = 0;
+            if (doubleName) {
+                q.elements = {element};
+                q.sancai = true;
+                q.variedTones = true;
+                q.endTone = vuvu::EndTone::Level;
+            }
+            std::vector<FoundName> all = FindNames(index, q);
+            std::size_t famous = 0;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                vuvu::FullName name = FullNameOf(q, all[i]);
+                bool person = namesakes.Person(name);
+                famous += person ? 1 : 0;
+                if (i + 1 == all.size())
+                    break;
+                int level = vuvu::JudgeFullName(name).veryLuckyGrids;
+                vuvu::FullName next = FullNameOf(q, all[i + 1]);
+                if (person && vuvu::JudgeFullName(next).veryLuckyGrids == level) {
+                    ASSERT_TRUE(namesakes.Person(next))
+                        << GbkToUtf8(name.Text()) << " before " << GbkToUtf8(next.Text()) << " of its judgement";
+                }
+            }
+            EXPECT_GT(famous, 0u) << surname << (doubleName ? " double" : " single");
+            for (std::size_t limit : {std::size_t{30}, std::size_t{400}, std::size_t{3000}}) {
+                q.limit = limit;
+                std::vector<FoundName> first(all.begin(),
+                                             all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size())));
+                EXPECT_TRUE(SameNames(FindNames(index, q), first)) << surname << ", limit " << limit;
+            }
+        }
 }
 
 // The first page of the twenty most common surnames, for a boy, a girl or either, single and
