@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "CharacterCommonness.h"
 #include "FortuneTables.h"
 #include "NameAnalysis.h"
 #include "NameCautions.h"
@@ -110,6 +111,10 @@ void StandardLevel(RowSink& sink, const Facts& c)
     else
         sink.Absent();
 }
+void CharCommonness(RowSink& sink, const Facts& c)
+{
+    sink.Text(CharacterCommonness::Text(CharacterCommonness::BuiltIn().Of(c.entry->character)));
+}
 void Cautions(RowSink& sink, const FullName& name)
 {
     std::vector<std::string> cautions;
@@ -166,6 +171,8 @@ constexpr Column kColumns[] = {
     {.tsvName = "寓意", .jsonKey = "meanings", .kind = Kind::Given, .each = Meaning},
     // 1, 2 or 3 for the national list's 一级, 二级, 三级; null outside it.
     {.tsvName = "规范字级", .jsonKey = "standard_levels", .kind = Kind::Given, .each = StandardLevel},
+    // 常见, 较常见 or 少见 in real given names, with the shares of both sexes' and each sex's.
+    {.tsvName = "字频", .jsonKey = "char_commonness", .kind = Kind::Given, .each = CharCommonness},
     {.tsvName = "提醒", .jsonKey = "cautions", .kind = Kind::Whole, .whole = Cautions, .empty = NoCautions},
     // The rows of names drawn from the classics: the line, its work, title and author, and how
     // many lines give the name.
