@@ -1,0 +1,36 @@
+#include "CharacterLines.h"
+
+#include "GbkSlot.h"
+#include "TextLines.h"
+
+namespace vuvu {
+
+CharacterLines::CharacterLines(std::string_view text) : m_values(kGbkSlotCount)
+{
+    ForEachTextLine(text, [&](std::string_view line) {
+        std::size_t slot = GbkSlotOf(line.substr(0, 2));
+        if (line.size() < 4 || line[2] != ' ' || slot == kGbkSlotCount || !m_values[slot].empty())
+            return;
+        m_values[slot] = line.substr(3);
+    });
+}
+
+const CharacterLines& CharacterLines::Jyutping()
+{
+    static const CharacterLines lines({g_szJyutping, g_nJyutpingLength});
+    return lines;
+}
+
+const CharacterLines& CharacterLines::Glosses()
+{
+    static const CharacterLines lines({g_szGlosses, g_nGlossesLength});
+    return lines;
+}
+
+std::string_view CharacterLines::Of(std::string_view character) const
+{
+    std::size_t slot = GbkSlotOf(character);
+    return slot == kGbkSlotCount ? std::string_view() : m_values[slot];
+}
+
+} // namespace vuvu
