@@ -8,11 +8,13 @@
 #include <string_view>
 
 #include "CharacterCommonness.h"
+#include "CharacterLines.h"
 #include "FortuneTables.h"
 #include "NameAnalysis.h"
 #include "NameCautions.h"
 #include "NameJudge.h"
 #include "NameSound.h"
+#include "Romanized.h"
 #include "Sancai.h"
 #include "StandardCharacters.h"
 
@@ -127,6 +129,51 @@ void Cautions(RowSink& sink, const FullName& name)
     sink.EndList();
 }
 bool NoCautions(const FullName& name) { return !NameCautions::BuiltIn().Any(name); }
+void Jyutping(RowSink& sink, const Facts& c)
+{
+    if (c.jyutping.empty())
+        sink.Absent();
+    else
+        sink.Text(c.jyutping);
+}
+void Gloss(RowSink& sink, const Facts& c)
+{
+    std::string_view gloss = CharacterLines::Glosses().Of(c.entry->character);
+    if (gloss.empty())
+        sink.Absent();
+    else
+        sink.Text(gloss);
+}
+// A syllable no system can spell (a character without a Cantonese reading) stands as ?.
+std::string Spelled(const Facts& c, std::size_t spelling)
+{
+    std::string spelled;
+    switch (static_cast<RomanSystem>(spelling)) {
+    case RomanSystem::Pinyin: spelled = PassportPinyin(c.reading); break;
+    case RomanSystem::HongKong: spelled = HongKongSpelling(c.jyutping); break;
+    case RomanSystem::WadeGiles: spelled = WadeGiles(c.reading); break;
+    }
+    return spelled.empty() ? "?" : spelled;
+}
+std::string SpelledSurname(const Facts* surname, std::size_t count, std::size_t spelling)
+{
+    auto system = static_cast<RomanSystem>(spelling);
+    if (system == RomanSystem::HongKong) {
+        std::string key;
+        for (std::size_t i = 0; i < count; ++i)
+            key += surname[i].entry->character;
+        if (const char* customary = CustomaryHongKongSurname(key))
+            return customary;
+    }
+    std::string spelled;
+    for (std::size_t i = 0; i < count; ++i)
+        spelled += std::string(i > 0 ? RomanJoin(system, RomanJoint::InSurname) : "") + Spelled(surname[i], spelling);
+    return spelled;
+}
+std::string_view SpelledJoint(std::size_t spelling, bool second)
+{
+    return RomanJoin(static_cast<RomanSystem>(spelling), second ? RomanJoint::InGiven : RomanJoint::AfterSurname);
+}
 
 // The row's columns in order, each with its TSV name, JSON key, kind and renderer: the name, its
 // stroke counts, the five grids' numbers, luck classes and tags (columns 2 to 16, as GridOfColumn
@@ -174,6 +221,11 @@ constexpr Column kColumns[] = {
     // 常见, 较常见 or 少见 in real given names, with the shares of both sexes' and each sex's.
     {.tsvName = "字频", .jsonKey = "char_commonness", .kind = Kind::Given, .each = CharCommonness},
     {.tsvName = "提醒", .jsonKey = "cautions", .kind = Kind::Whole, .whole = Cautions, .empty = NoCautions},
+    {.tsvName = "粤拼", .jsonKey = "jyutping", .kind = Kind::PerCharacter, .each = Jyutping},
+    // 汉语拼音, 香港, 威妥玛, in the order of RomanSystem.
+    {.tsvName = "罗马字", .jsonKey = "romanized", .kind = Kind::Spelled, .spellings = kRomanSystems, .spelledSurname = SpelledSurname, .spelled = Spelled, .joint = SpelledJoint},
+    // A gloss holds commas: TSV parts the characters' by |.
+    {.tsvName = "英文释义", .jsonKey = "glosses", .kind = Kind::PerCharacter, .each = Gloss, .separator = '|'},
     // The rows of names drawn from the classics: the line, its work, title and author, and how
     // many lines give the name.
     {.tsvName = "出处", .jsonKey = "source_line", .kind = Kind::Source},

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "CharacterLines.h"
 #include "SurnameReadings.h"
 #include "TraditionalChars.h"
 
@@ -72,6 +73,16 @@ std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadin
         return GivenReading(name.At(i), tones);
     std::string_view reading = NthReading(SurnameReadingOf(SurnameKey(name)), i);
     return reading.empty() ? UsualReading(name.At(i), tones) : reading;
+}
+
+std::string_view JyutpingAt(const FullName& name, std::size_t i)
+{
+    if (i < (name.Compound() ? 2u : 1u)) {
+        std::string_view own = NthReading(SurnameJyutpingOf(SurnameKey(name)), i);
+        if (!own.empty())
+            return own;
+    }
+    return CharacterLines::Jyutping().Of(name.At(i).character);
 }
 
 void MarkSound(NameSound& sound, bool doubleName)

@@ -31,6 +31,10 @@ int GivenTone(const DictionaryEntry& entry, const ToneReadings& tones = ToneRead
 // The reading of character i of the name (surname first) as the name is read.
 std::string_view ReadingAt(const FullName& name, std::size_t i, const ToneReadings& tones = ToneReadings::BuiltIn());
 
+// The Cantonese reading (Jyutping, "can4") of character i of the name as the name is read: a
+// surname's own (SurnameJyutpingOf), else the character's usual one; empty when none is known.
+std::string_view JyutpingAt(const FullName& name, std::size_t i);
+
 // Sets the marks of `sound` from its syllables; doubleName: its last two are given characters.
 void MarkSound(NameSound& sound, bool doubleName);
 

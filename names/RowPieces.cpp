@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "CharacterLines.h"
 #include "Hash.h"
 
 namespace vuvu {
@@ -35,8 +36,15 @@ RowPieces::RowPieces(const RowColumns& columns, SinkFactory sink, bool gbk, cons
         if (kind == RowColumns::Kind::Whole)
             m_wholeColumns.push_back(c);
         if (kind == RowColumns::Kind::PerCharacter || kind == RowColumns::Kind::Joined ||
-            kind == RowColumns::Kind::Listed || kind == RowColumns::Kind::Given)
+            kind == RowColumns::Kind::Listed || kind == RowColumns::Kind::Given) {
             m_slotColumns.push_back(c);
+            m_slotSpellings.push_back(0);
+        }
+        // A spelled column has a slot per spelling.
+        for (std::size_t s = 0; kind == RowColumns::Kind::Spelled && s < m_columns.columns[c].spellings; ++s) {
+            m_slotColumns.push_back(c);
+            m_slotSpellings.push_back(s);
+        }
     }
     for (std::size_t g = 0; g < m_leans.size(); ++g) {
         m_leans[g] = Encoded(Rendered([&](RowSink& sink) { sink.Text(NameGenderText(static_cast<NameGender>(g))); }));
@@ -110,7 +118,7 @@ void RowPieces::MakePlan(const FullName& name)
     const std::size_t length = name.Length(), surnameLength = name.Compound() ? 2 : 1;
     CharacterFacts surname[2] = {};
     for (std::size_t i = 0; i < surnameLength; ++i) {
-        surname[i] = {name.surname[i], ReadingAt(name, i), {}, Shown(*name.surname[i])};
+        surname[i] = {name.surname[i], ReadingAt(name, i), {}, Shown(*name.surname[i]), JyutpingAt(name, i)};
         surname[i].syllable = ParseSyllable(surname[i].reading);
         plan.surnameSyllables[i] = surname[i].syllable;
     }
@@ -165,6 +173,22 @@ void RowPieces::MakePlan(const FullName& name)
             ++slot;
             continue;
         }
+        if (column.kind == RowColumns::Kind::Spelled) {
+            sink->BeginList();
+            for (std::size_t spelling = 0; spelling < column.spellings; ++spelling) {
+                sink->Item(spelling, ',');
+                pending += m_joinedOpen;
+                pending += column.spelledSurname(surname, surnameLength, spelling);
+                flush();
+                plan.segments.push_back({kGiven1First, static_cast<std::uint16_t>(slot)});
+                if (plan.doubleName)
+                    plan.segments.push_back({kGiven2, static_cast<std::uint16_t>(slot)});
+                pending += m_joinedClose;
+                ++slot;
+            }
+            sink->EndList();
+            continue;
+        }
         if (column.kind == RowColumns::Kind::Listed) {
             std::size_t k = static_cast<std::size_t>(std::find(m_listedSlots.begin(), m_listedSlots.end(), slot) -
                                                      m_listedSlots.begin());
@@ -186,7 +210,7 @@ void RowPieces::MakePlan(const FullName& name)
                 flush();
                 plan.segments.push_back({p == surnameLength ? kGiven1 : kGiven2, static_cast<std::uint16_t>(slot)});
             } else if (list) {
-                sink->Item(p, ',');
+                sink->Item(p, column.separator);
                 column.each(*sink, surname[p]);
             } else if (column.name) {
                 flush();
@@ -227,12 +251,25 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
     auto made = std::make_unique<Character>();
     Character& character = *made;
     character.entry = &entry;
-    CharacterFacts facts{&entry, GivenReading(entry), {}, Shown(entry)};
+    CharacterFacts facts{&entry, GivenReading(entry), {}, Shown(entry), CharacterLines::Jyutping().Of(entry.character)};
     facts.syllable = character.syllable = ParseSyllable(facts.reading);
     std::vector<std::size_t> ends, firstEnds(m_slotColumns.size(), 0);
     for (std::size_t slot = 0; slot < m_slotColumns.size(); ++slot) {
         const RowColumns::Column& column = m_columns.columns[m_slotColumns[slot]];
         bool firstToo = column.kind == RowColumns::Kind::Listed || column.kind == RowColumns::Kind::Given;
+        if (column.kind == RowColumns::Kind::Spelled) {
+            // After the surname, then after the first given character; ASCII, the same in
+            // either encoding and needing no escape.
+            std::string spelled = column.spelled(facts, m_slotSpellings[slot]);
+            character.pieces += column.joint(m_slotSpellings[slot], false);
+            character.pieces += spelled;
+            firstEnds[slot] = character.pieces.size();
+            character.pieces += column.joint(m_slotSpellings[slot], true);
+            character.pieces += spelled;
+            character.listed.push_back(false);
+            ends.push_back(character.pieces.size());
+            continue;
+        }
         if (firstToo) {
             // The value as the first of its list, then as a later one.
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
@@ -245,7 +282,7 @@ std::size_t RowPieces::CharacterOf(const DictionaryEntry& entry)
         character.listed.push_back(column.listed && column.listed(facts));
         if (column.kind == RowColumns::Kind::PerCharacter || firstToo) {
             character.pieces += Encoded(Rendered([&](RowSink& sink) {
-                                            sink.Item(1, ',');
+                                            sink.Item(1, column.separator);
                                             column.each(sink, facts);
                                         }),
                                         column.name);

@@ -31,7 +31,8 @@ struct CharacterFacts {
     const DictionaryEntry* entry;
     std::string_view reading; // GBK, with its tone mark
     Syllable syllable;
-    std::string_view shown; // the character as the row writes it (CountedCharacters::Shown), GBK
+    std::string_view shown;         // the character as the row writes it (CountedCharacters::Shown), GBK
+    std::string_view jyutping = {}; // its Cantonese reading as the name reads it, or empty
 };
 
 // Receives the fields of one row in column order; a field is one value or a list of values,
@@ -61,6 +62,9 @@ struct RowColumns {
         Lean,         // the gender the given characters lean to together (NameLean)
         Whole,        // a list that depends on the whole name: whole(sink, name), rendered for each row
                       // unless empty(name) says it is empty
+        Spelled,      // a list of `spellings` texts, each the name spelled in capitals (ASCII):
+                      // spelledSurname(surname, count, spelling), then for each given character
+                      // joint(spelling, second) and spelled(facts, spelling)
         Source,       // a field of the rows drawn from the classics, which their writer renders
     };
     struct Column {
@@ -73,6 +77,11 @@ struct RowColumns {
         bool (*listed)(const CharacterFacts& facts) = nullptr;
         void (*whole)(RowSink& sink, const FullName& name) = nullptr;
         bool (*empty)(const FullName& name) = nullptr;
+        char separator = ','; // between a TSV list's values
+        std::size_t spellings = 0;
+        std::string (*spelledSurname)(const CharacterFacts* surname, std::size_t count, std::size_t spelling) = nullptr;
+        std::string (*spelled)(const CharacterFacts& facts, std::size_t spelling) = nullptr;
+        std::string_view (*joint)(std::size_t spelling, bool second) = nullptr;
         // Its values are the name's characters as shown (CharacterFacts::shown), written as they
         // are: a text is written in traditional characters otherwise than a name's character is.
         bool name = false;
@@ -158,6 +167,7 @@ private:
     const CountedCharacters* m_written;
     Utf8Output m_utf8;
     std::vector<std::size_t> m_slotColumns;      // the columns of one piece per character, in order
+    std::vector<std::size_t> m_slotSpellings;    // per slot, which spelling of a spelled column
     std::vector<std::size_t> m_listedSlots;      // the slots of the listed columns, in order
     std::vector<std::string_view> m_listedViews; // per listed column, the row's two pieces
     std::string m_empty;                         // an empty piece, with its slack

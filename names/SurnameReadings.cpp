@@ -26,6 +26,28 @@ const SurnameReading g_SurnameReadings[] = {
 };
 const int g_nSurnameReadingCount = sizeof g_SurnameReadings / sizeof g_SurnameReadings[0];
 
+namespace {
+
+// Surnames read otherwise in Cantonese than their characters' usual reading, as Hong Kong's
+// registers and dictionaries of Cantonese give them.
+const SurnameReading kSurnameJyutping[] = {
+    {"区", "au1"},         {"任", "jam4"},           {"单", "sin6"},  {"解", "haai6"},      {"仇", "kau4"},
+    {"朴", "piu4"},        {"华", "waa6"},           {"翟", "zaak6"}, {"缪", "miu6"},       {"召", "siu6"},
+    {"句", "gau1"},        {"燕", "jin1"},           {"种", "cung4"}, {"祭", "zaai3"},      {"洗", "sin2"},
+    {"应", "jing1"},       {"重", "cung4"},          {"番", "pun1"},  {"尉迟", "wat1 ci4"}, {"万俟", "mak6 kei4"},
+    {"单于", "sin4 jyu4"}, {"长孙", "zoeng2 syun1"},
+};
+
+} // namespace
+
+std::string_view SurnameJyutpingOf(std::string_view surname)
+{
+    for (const SurnameReading& reading : kSurnameJyutping)
+        if (surname == reading.surname)
+            return reading.reading;
+    return {};
+}
+
 std::string_view SurnameReadingOf(std::string_view surname)
 {
     for (int i = 0; i < g_nSurnameReadingCount; ++i)

@@ -19,4 +19,9 @@ extern const int g_nSurnameReadingCount;
 // usually are.
 std::string_view SurnameReadingOf(std::string_view surname);
 
+// The Cantonese readings (Jyutping, blank-separated) of the surname (GBK, in the dictionary's
+// characters, as SurnameReadingOf takes it) where a surname is read otherwise than its characters usually are (區 au1,
+// not keoi1), or empty.
+std::string_view SurnameJyutpingOf(std::string_view surname);
+
 } // namespace vuvu

@@ -193,12 +193,16 @@ TEST(JudgeCommand, JsonHasTheSameFieldsUnderEnglishKeys)
          "\"sancai_relations\": [\"木克土\", \"比和\"], \"unnamed_chars\": [\"者\"], \"gender\": \"男\", "
          "\"char_genders\": [\"男\", \"中\"], \"meanings\": [\"品行端正，志在远行\", \"助词\"], \"standard_levels\": [1, 1], "
          "\"char_commonness\": [\"较常见 0.03%，男 0.04%，女 0.01%\", \"少见 <0.01%，男 <0.01%，女 <0.01%\"], "
-         "\"cautions\": [\"是常用词：行者\"]}",
+         "\"cautions\": [\"是常用词：行者\"], \"jyutping\": [\"syun1\", \"hang4\", \"ze2\"], "
+         "\"romanized\": [\"SUN XINGZHE\", \"SUEN HANG CHE\", \"SUN HSING-CHE\"], "
+         "\"glosses\": [\"grandchild, descendent\", \"go; walk; move, travel\", \"that which; he who; those who\"]}",
          "{\"name\": \"孙行\", ", "\"outer\": null", "\"passes\": true, ",
          "\"sancai_relations\": [\"木克土\", \"土生金\"], \"unnamed_chars\": [], \"gender\": \"男\", "
          "\"char_genders\": [\"男\"], \"meanings\": [\"品行端正，志在远行\"], \"standard_levels\": [1], "
          "\"char_commonness\": [\"较常见 0.03%，男 0.04%，女 0.01%\"], "
-         "\"cautions\": []}\n]\n"})
+         "\"cautions\": [], \"jyutping\": [\"syun1\", \"hang4\"], "
+         "\"romanized\": [\"SUN XING\", \"SUEN HANG\", \"SUN HSING\"], "
+         "\"glosses\": [\"grandchild, descendent\", \"go; walk; move, travel\"]}\n]\n"})
         EXPECT_NE(json.find(piece), std::string::npos) << piece;
     EXPECT_EQ(Judge({"--format=json", "-"}).out, "[]\n") << "no names, an empty array";
 }
@@ -233,7 +237,8 @@ TEST(JudgeCommand, MarksTheCharactersThatNoOneNamesAChildWith)
         EXPECT_NE(json.find("\"unnamed_chars\": " + std::string(c.json) + ", \"gender\""), std::string::npos) << json;
     }
     EXPECT_TRUE(Judge({"孙行"}).out.starts_with(U8("姓名\t"))) << "the header still begins with the name";
-    EXPECT_NE(Judge({"孙行"}).out.find(U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\t规范字级\t字频\t提醒\n")),
+    EXPECT_NE(Judge({"孙行"}).out.find(
+                  U8("\t三才生克\t不宜字\t性别倾向\t各字性别\t寓意\t规范字级\t字频\t提醒\t粤拼\t罗马字\t英文释义\n")),
               std::string::npos)
         << "the columns of the lexicon after it";
 }
@@ -271,10 +276,9 @@ TEST(JudgeCommand, TellsTheGenderANameLeansToAndWhatItsCharactersMean)
     std::vector<std::map<std::string, std::string>> rows = Rows(Judge({"孙浩"}).out);
     EXPECT_EQ(rows[0]["寓意"], "浩大广阔，气魄宏伟");
     std::string json = *Utf8ToGbk(Judge({"--format", "json", "孙仝"}).out);
-    EXPECT_NE(
-        json.find(
-            "\"char_genders\": [\"中\"], \"meanings\": [null], \"standard_levels\": [3], \"char_commonness\": [\"少见 <0.01%，男 <0.01%，女 <0.01%\"], \"cautions\": []}"),
-        std::string::npos)
+    EXPECT_NE(json.find("\"char_genders\": [\"中\"], \"meanings\": [null], \"standard_levels\": [3], "
+                        "\"char_commonness\": [\"少见 <0.01%，男 <0.01%，女 <0.01%\"], \"cautions\": [], \"jyutping\""),
+              std::string::npos)
         << "a character the lexicon does not describe: " << json;
 }
 

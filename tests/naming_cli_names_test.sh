@@ -22,7 +22,7 @@ check "the first names are names a child is given" "$(cut -f1 "$tmp/names" | sed
 check "no character that no one names a child with, nor 孙 again" "$(cut -f1 "$tmp/names" | tail -n +2 | grep -c '[之乎者也不了的是在有我你他死病屎]\|^孙.*孙')" "0"
 unnamed=$(head -n 1 "$tmp/names" | tr '\t' '\n' | grep -nx '不宜字' | cut -d: -f1)
 columns=$(head -n 1 "$tmp/names" | tr '\t' '\n' | wc -l)
-check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意\t规范字级\t字频\t提醒')"
+check "the columns of the lexicon come last" "$(head -n 1 "$tmp/names" | cut -f"$((unnamed + 1))"-)" "$(printf '性别倾向\t各字性别\t寓意\t规范字级\t字频\t提醒\t粤拼\t罗马字\t英文释义')"
 check "no name marked" "$(cut -f"$unnamed" "$tmp/names" | tail -n +2 | sort -u)" ""
 check "--all-words keeps them, marked" "$("$cli" names 孙 --single --all-words --limit 0 | grep $'^孙在\t' | cut -f1,"$unnamed")" "$(printf '孙在\t在')"
 check "without it, not" "$("$cli" names 孙 --single --limit 0 | grep -c $'^孙在\t')" "0"
