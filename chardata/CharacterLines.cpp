@@ -5,8 +5,12 @@
 
 namespace vuvu {
 
-CharacterLines::CharacterLines(std::string_view text) : m_values(kGbkSlotCount)
+CharacterLines::CharacterLines(std::string_view text)
 {
+    // The page's module holds an empty text: no table for it.
+    if (text.empty())
+        return;
+    m_values.resize(kGbkSlotCount);
     ForEachTextLine(text, [&](std::string_view line) {
         std::size_t slot = GbkSlotOf(line.substr(0, 2));
         if (line.size() < 4 || line[2] != ' ' || slot == kGbkSlotCount || !m_values[slot].empty())
@@ -30,7 +34,7 @@ const CharacterLines& CharacterLines::Glosses()
 std::string_view CharacterLines::Of(std::string_view character) const
 {
     std::size_t slot = GbkSlotOf(character);
-    return slot == kGbkSlotCount ? std::string_view() : m_values[slot];
+    return slot >= m_values.size() ? std::string_view() : m_values[slot];
 }
 
 } // namespace vuvu
