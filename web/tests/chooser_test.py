@@ -50,10 +50,22 @@ CASES = [
 FIRST_ROWS = 12
 
 
+# The columns the page's module gives without their texts (the Cantonese readings and English
+# glosses, left out to keep its size): compared without them.
+MODULE_WITHOUT = ("jyutping", "romanized", "glosses")
+
+
+def without_module_texts(rows):
+    for row in rows:
+        for key in MODULE_WITHOUT:
+            row.pop(key, None)
+    return rows
+
+
 def names(args, limit):
     out = subprocess.run([CLI, "names", *args, "--format", "json", "--limit", str(limit)],
                          check=True, capture_output=True, text=True).stdout
-    return json.loads(out)
+    return without_module_texts(json.loads(out))
 
 
 def names_count(args):
@@ -137,7 +149,7 @@ class ChooserPage(unittest.TestCase, Page):
         rows = self.driver.execute_script(
             "const b = window.vuvuviveChooser.bridge; return Promise.all([0, 1].map((p) => b.page(p)))"
             ".then(() => Array.from({length: arguments[0]}, (_, i) => b.row(i)).filter(Boolean));", count)
-        places = [row.pop("source_marks", None) for row in rows]
+        places = [row.pop("source_marks", None) for row in without_module_texts(rows)]
         return (rows, places) if marks else rows
 
     def shown_rows(self):
