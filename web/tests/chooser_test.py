@@ -128,7 +128,9 @@ class ChooserPage(unittest.TestCase, Page):
                 box.click()
         place = self.control("c-place")
         if place.is_enabled():
-            place.send_keys("名的第二个字" if settings.get("place") == "second" else "名的第一个字")
+            # Chosen by its value: typed letters pick an option by WebKit's own type-ahead, which may
+            # keep the one shown, and then no new search starts.
+            Select(place).select_by_value("second" if settings.get("place") == "second" else "first")
         if self.control("c-fixed").is_enabled():
             self.type_into("c-fixed", settings.get("fixed", ""))
         for name in ("c-all-words", "c-varied-tones", "c-sancai"):
