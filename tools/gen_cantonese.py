@@ -8,38 +8,17 @@ Inputs (method: tools/README.md):
 Prints the figures that tools/README.md quotes. Standard library only.
 """
 import argparse
-import bz2
 import os
 import re
 import sys
 
+from gen_data import read_unihan
 from text_sources import number
 
 # Senses a name's reader learns nothing from: the character is a surname, a radical, a variant.
 UNTOLD_SENSE = re.compile(r"surname|radical|variant|used in|phonetic|see |same as|\bcf\.|\(cant\.?\)"
                           r"|\bcant\.|\bcantonese\b|^u\+|\bjpn\b", re.I)
 GLOSS_LIMIT = 32  # bytes: the first senses, as many as fit
-
-
-def open_text(folder, name):
-    path = os.path.join(folder, name)
-    if os.path.exists(path):
-        return open(path, encoding="utf-8")
-    if os.path.exists(path + ".bz2"):
-        return bz2.open(path + ".bz2", "rt", encoding="utf-8")
-    sys.exit(f"gen_cantonese: missing input {path}")
-
-
-def read_fields(folder, name, fields):
-    table = {f: {} for f in fields}
-    with open_text(folder, name) as fh:
-        for line in fh:
-            if line.startswith("#") or not line.strip():
-                continue
-            cp, field, value = line.rstrip("\n").split("\t", 2)
-            if field in table:
-                table[field][chr(int(cp[2:], 16))] = value
-    return table
 
 
 def characters(data):
@@ -103,8 +82,8 @@ def main():
     parser.add_argument("--data", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
-    readings = read_fields(args.unihan, "Unihan_Readings.txt", ["kCantonese", "kDefinition"])
-    variant_table = read_fields(args.unihan, "Unihan_Variants.txt", ["kTraditionalVariant", "kSimplifiedVariant"])
+    readings = read_unihan(args.unihan, ["Unihan_Readings.txt"], ["kCantonese", "kDefinition"])
+    variant_table = read_unihan(args.unihan, ["Unihan_Variants.txt"], ["kTraditionalVariant", "kSimplifiedVariant"])
     chars = characters(args.data)
     jyutping, glosses = [], []
     borrowed_readings = borrowed_glosses = 0
