@@ -10,7 +10,6 @@ Prints the figures that tools/README.md quotes. Standard library only.
 import argparse
 import os
 import re
-import sys
 
 from gen_data import read_unihan
 from text_sources import number
