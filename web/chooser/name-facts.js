@@ -44,25 +44,9 @@ function givenMeanings(row) {
   return meanings.map((meaning, i) => ({ character: characters[first + i], meaning, gender: (row.char_genders || [])[i] }));
 }
 
-// Each given character's level in the national list of standard characters and how common it is
-// in real names, as the row gives them: 一级字 · 常见 0.21%，男 0.38%，女 0.05%. A row kept from
-// before the engine gave them has none.
-const STANDARD_LEVEL = { 1: "一级字", 2: "二级字", 3: "三级字" };
-function characterMarks(row, i) {
-  const marks = [];
-  if (Array.isArray(row.standard_levels))
-    marks.push(STANDARD_LEVEL[row.standard_levels[i]] || "不在通用规范汉字表");
-  if (Array.isArray(row.char_commonness) && row.char_commonness[i])
-    marks.push(row.char_commonness[i]);
-  return marks.join(" · ");
-}
-
-// 浩：浩大广阔，气魄宏伟（一级字 · 常见 0.21%，男 0.38%，女 0.05%）, one per given character.
+// 浩：浩大广阔，气魄宏伟, one per given character.
 function meaningLines(row) {
-  return givenMeanings(row).map(({ character, meaning }, i) => {
-    const marks = characterMarks(row, i);
-    return `${character}：${meaning === null ? "—" : meaning}` + (marks ? `（${marks}）` : "");
-  });
+  return givenMeanings(row).map(({ character, meaning }) => `${character}：${meaning === null ? "—" : meaning}`);
 }
 
 // The row's cautions, each whole as the engine words it; a row kept from before the engine gave
