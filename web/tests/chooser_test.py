@@ -705,7 +705,8 @@ class ChooserPage(unittest.TestCase, Page):
         exported = json.loads(data)
         self.assertEqual([(n["name"], n["note"]) for n in exported["names"]],
                          [(rows[0]["name"], "奶奶喜欢, \"好听\""), (rows[1]["name"], "")])
-        self.assertEqual(exported["names"][1]["row"], rows[1])
+        # The module leaves the texts it does without as null; names gives them.
+        self.assertEqual(without_module_texts([exported["names"][1]["row"]])[0], rows[1])
         self.assertEqual([n["row"]["meanings"] for n in exported["names"]], [r["meanings"] for r in rows[:2]])
         self.assertEqual([n["row"]["char_genders"] for n in exported["names"]], [r["char_genders"] for r in rows[:2]])
 
