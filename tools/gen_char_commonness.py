@@ -8,12 +8,10 @@ Inputs:
   --out DIR        where char_commonness.txt is written
 Standard library only.
 """
-import argparse
 import csv
-import os
 import sys
 
-from text_sources import dictionary_characters, number
+from text_sources import dictionary_characters, number, source_arguments, write_text
 
 # Shares in millionths. Men's names are about twice as many as women's in the counts, so each
 # sex's share is of its own total and both sexes' share is the mean of the two.
@@ -50,18 +48,12 @@ def build(rows, chars):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--ngender", required=True)
-    ap.add_argument("--dict", required=True)
-    ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = source_arguments(__doc__, "ngender").parse_args()
 
     with open(args.ngender, encoding="utf-8") as fh:
         rows = list(csv.DictReader(fh))
     text, figures = build(rows, dictionary_characters(args.dict))
-    with open(os.path.join(args.out, "char_commonness.txt"), "wb") as fh:
-        fh.write(text.encode("gbk"))
-    print("\n".join(figures))
+    write_text(args.out, "char_commonness.txt", text, figures)
 
 
 if __name__ == "__main__":

@@ -10,13 +10,12 @@ Inputs:
   --out DIR        where namesakes.txt is written
 Standard library only.
 """
-import argparse
 import os
 import re
 import sys
 
 from gen_name_use import surnames
-from text_sources import dictionary_characters, number
+from text_sources import dictionary_characters, number, source_arguments, write_text
 
 PERSONS = "THUOCL_lishimingren.txt"
 PLACES = "THUOCL_diming.txt"
@@ -79,20 +78,14 @@ def build(persons, places, compound, single, chars):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--thuocl", required=True)
-    ap.add_argument("--poetry", required=True)
+    ap = source_arguments(__doc__, "thuocl", "poetry")
     ap.add_argument("--opencc", default="opencc")
-    ap.add_argument("--dict", required=True)
-    ap.add_argument("--out", required=True)
     args = ap.parse_args()
 
     compound, single = surnames(args.poetry, args.opencc)
     text, figures = build(read_list(args.thuocl, PERSONS), read_list(args.thuocl, PLACES), compound, single,
                           dictionary_characters(args.dict))
-    with open(os.path.join(args.out, "namesakes.txt"), "wb") as fh:
-        fh.write(text.encode("gbk"))
-    print("\n".join(figures))
+    write_text(args.out, "namesakes.txt", text, figures)
 
 
 if __name__ == "__main__":

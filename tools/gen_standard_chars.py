@@ -9,12 +9,10 @@ Inputs:
   --out DIR        where standard_chars.txt is written
 Standard library only.
 """
-import argparse
-import os
 import sys
 
 import gen_data
-from text_sources import dictionary_characters, number
+from text_sources import dictionary_characters, number, source_arguments, write_text
 
 # The list's serials by level: 1 to 3,500 the first, to 6,500 the second, to 8,105 the third.
 LEVEL_ENDS = [(3500, 1), (6500, 2), (8105, 3)]
@@ -56,18 +54,12 @@ def build(unihan, chars):
 
 
 def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--unihan", required=True)
-    ap.add_argument("--dict", required=True)
-    ap.add_argument("--out", required=True)
-    args = ap.parse_args()
+    args = source_arguments(__doc__, "unihan").parse_args()
 
     unihan = gen_data.read_unihan(args.unihan, ["Unihan_OtherMappings.txt", "Unihan_IRGSources.txt"],
                                   ["kTGH", "kGB0"])
     text, figures = build(unihan, dictionary_characters(args.dict))
-    with open(os.path.join(args.out, "standard_chars.txt"), "wb") as fh:
-        fh.write(text.encode("gbk"))
-    print("\n".join(figures))
+    write_text(args.out, "standard_chars.txt", text, figures)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ import tempfile
 
 import gen_data
 import tones_text
-from text_sources import number
+from text_sources import number, write_text
 
 
 def traditional_alternatives(opencc_dict, st_file):
@@ -177,9 +177,7 @@ def main():
                                    "kXHC1983", "kHanyuPinyin", "kTGHZ2013"])
     text, figures = build(unihan, read_dictionary(args.dict), args.opencc,
                           traditional_alternatives(args.opencc_dict, args.st))
-    with open(os.path.join(args.out, "traditional.txt"), "wb") as fh:
-        fh.write(text.encode("gbk"))
-    print("\n".join(figures))
+    write_text(args.out, "traditional.txt", text, figures)
 
 
 if __name__ == "__main__":

@@ -3,18 +3,34 @@ conversion to simplified characters, the stroke dictionary's characters and how 
 Standard library only.
 """
 import argparse
+import os
 import subprocess
 import sys
 
 
-def poetry_arguments(doc):
-    """The options of a generator that reads the chinese-poetry package."""
+def source_arguments(doc, *sources):
+    """The options of a generator: a folder or file for each of its sources, the stroke
+    dictionary and the folder its text goes to; a caller adds any other before parsing."""
     ap = argparse.ArgumentParser(description=doc.splitlines()[0])
-    ap.add_argument("--poetry", required=True)
-    ap.add_argument("--opencc", default="opencc")
+    for source in sources:
+        ap.add_argument(f"--{source}", required=True)
     ap.add_argument("--dict", required=True)
     ap.add_argument("--out", required=True)
+    return ap
+
+
+def poetry_arguments(doc):
+    """The options of a generator that reads the chinese-poetry package."""
+    ap = source_arguments(doc, "poetry")
+    ap.add_argument("--opencc", default="opencc")
     return ap.parse_args()
+
+
+def write_text(folder, name, text, figures):
+    """Writes a built-in text in GBK into `folder` and prints the figures tools/README.md quotes."""
+    with open(os.path.join(folder, name), "wb") as fh:
+        fh.write(text.encode("gbk"))
+    print("\n".join(figures))
 
 
 def simplified(texts, opencc, program):
