@@ -48,3 +48,34 @@ function(vuvu_embed_text out_var input symbol length_symbol)
     VERBATIM)
   set(${out_var} "${output}" PARENT_SCOPE)
 endfunction()
+
+# A built-in text that the page's module does without, handed to it when the page starts or left
+# out to keep the module's size: in the Emscripten build OUT_VAR names an empty file in its place.
+# The empty file is written once, so that configuring again does not rebuild what embeds it.
+function(vuvu_text_but_in_the_page out_var input)
+  if(EMSCRIPTEN)
+    get_filename_component(name "${input}" NAME)
+    set(input "${CMAKE_CURRENT_BINARY_DIR}/empty_${name}")
+    if(NOT EXISTS "${input}")
+      file(WRITE "${input}" "")
+    endif()
+  endif()
+  set(${out_var} "${input}" PARENT_SCOPE)
+endfunction()
+
+# The constant tables that tools/gen_tables.py writes from the built-in texts (KIND chardata or
+# cautions, the texts after it), so that the programs read none of them at start. The page's
+# module reads the texts as it starts instead: the tables would double its download.
+function(vuvu_text_tables output kind)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(mode)
+  if(EMSCRIPTEN)
+    set(mode --texts-only)
+  endif()
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/gen_tables.py ${kind} ${mode} ${ARGN} ${output}
+    DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/tools/gen_tables.py
+    COMMENT "Writing the ${kind} tables"
+    VERBATIM)
+endfunction()
