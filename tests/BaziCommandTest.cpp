@@ -46,21 +46,23 @@ TEST(BaziCommand, TsvRowUnderItsHeader)
 
 TEST(BaziCommand, JsonObjectAndOptions)
 {
+    // The chart of the first minute of 2000, however its date and time are typed.
+    const char* const newYear2000 =
+        R"({"pillars": ["己卯", "丙子", "戊午", "壬子"], "elements": ["土", "木", "火", "水", "土", "火", "水", "水"], )"
+        R"("counts": {"金": 0, "木": 1, "水": 3, "火": 2, "土": 2}, "missing": ["金"], "zodiac": "兔", )"
+        R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-01-01 00:00:00", "offset": "+08:00", )"
+        R"("solar_time": null)"
+        R"(, "day_master": "戊", "day_master_element": "土", "hidden_stems": [["乙"], ["癸"], ["丁", "己"], ["癸"]], )"
+        R"("ten_gods": {"stems": ["劫财", "偏印", "日主", "偏财"], "hidden_stems": [["正官"], ["正财"], ["正印", "劫财"], )"
+        R"(["正财"]]}, "nayin": ["城头土", "涧下水", "天上火", "桑柘木"], "strength": {"verdict": "身弱", "score": 33, )"
+        R"("season": "囚", "de_ling": 0, "de_ling_of": 20, "de_di": 10, "de_di_of": 40, "de_shi": 20, )"
+        R"("de_shi_of": 30}, "favoured": {"fuyi": ["火", "土"], "buque": ["金"], "agree": false}, "hours": null})";
     struct Case {
         std::vector<std::string> args;
         const char* json;
     };
     const Case cases[] = {
-        {{"2000-01-01", "00:00", "--format", "json"},
-         R"({"pillars": ["己卯", "丙子", "戊午", "壬子"], "elements": ["土", "木", "火", "水", "土", "火", "水", "水"], )"
-         R"("counts": {"金": 0, "木": 1, "水": 3, "火": 2, "土": 2}, "missing": ["金"], "zodiac": "兔", )"
-         R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-01-01 00:00:00", "offset": "+08:00", )"
-         R"("solar_time": null)"
-         R"(, "day_master": "戊", "day_master_element": "土", "hidden_stems": [["乙"], ["癸"], ["丁", "己"], ["癸"]], )"
-         R"("ten_gods": {"stems": ["劫财", "偏印", "日主", "偏财"], "hidden_stems": [["正官"], ["正财"], ["正印", "劫财"], )"
-         R"(["正财"]]}, "nayin": ["城头土", "涧下水", "天上火", "桑柘木"], "strength": {"verdict": "身弱", "score": 33, )"
-         R"("season": "囚", "de_ling": 0, "de_ling_of": 20, "de_di": 10, "de_di_of": 40, "de_shi": 20, )"
-         R"("de_shi_of": 30}, "favoured": {"fuyi": ["火", "土"], "buque": ["金"], "agree": false}, "hours": null})"},
+        {{"2000-01-01", "00:00", "--format", "json"}, newYear2000},
         // 晚子时 by the same-day school keeps the day pillar; the hour is the next day's 子时.
         {{"--late-zi=same", "1988-02-15", "23:30", "--format=json"},
          R"({"pillars": ["戊辰", "甲寅", "庚子", "戊子"], "elements": ["土", "土", "木", "木", "金", "水", "土", "水"], )"
@@ -85,16 +87,7 @@ TEST(BaziCommand, JsonObjectAndOptions)
          R"("nayin": ["白蜡金", "白蜡金", "松柏木", "杨柳木"], "strength": {"verdict": "身弱", "score": 38, "season": "死", )"
          R"("de_ling": 0, "de_ling_of": 20, "de_di": 14, "de_di_of": 40, "de_shi": 20, "de_shi_of": 30}, )"
          R"("favoured": {"fuyi": ["金", "土"], "buque": [], "agree": false}, "hours": null})"},
-        {{"20000101", "0000", "--format", "json"},
-         R"({"pillars": ["己卯", "丙子", "戊午", "壬子"], "elements": ["土", "木", "火", "水", "土", "火", "水", "水"], )"
-         R"("counts": {"金": 0, "木": 1, "水": 3, "火": 2, "土": 2}, "missing": ["金"], "zodiac": "兔", )"
-         R"("zodiac_from": "立春", "late_zi": "next", "birth": "2000-01-01 00:00:00", "offset": "+08:00", )"
-         R"("solar_time": null)"
-         R"(, "day_master": "戊", "day_master_element": "土", "hidden_stems": [["乙"], ["癸"], ["丁", "己"], ["癸"]], )"
-         R"("ten_gods": {"stems": ["劫财", "偏印", "日主", "偏财"], "hidden_stems": [["正官"], ["正财"], ["正印", "劫财"], )"
-         R"(["正财"]]}, "nayin": ["城头土", "涧下水", "天上火", "桑柘木"], "strength": {"verdict": "身弱", "score": 33, )"
-         R"("season": "囚", "de_ling": 0, "de_ling_of": 20, "de_di": 10, "de_di_of": 40, "de_shi": 20, )"
-         R"("de_shi_of": 30}, "favoured": {"fuyi": ["火", "土"], "buque": ["金"], "agree": false}, "hours": null})"},
+        {{"20000101", "0000", "--format", "json"}, newYear2000},
     };
     for (const Case& c : cases) {
         Outcome o = Bazi(c.args);
