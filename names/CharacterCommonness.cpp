@@ -2,17 +2,12 @@
 
 #include <charconv>
 
+#include "GbkSlot.h"
 #include "TextLines.h"
 
 namespace vuvu {
 
 namespace {
-
-std::uint16_t KeyOf(std::string_view character)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(character[0]) << 8 |
-                                      static_cast<unsigned char>(character[1]));
-}
 
 // A share in millionths as a percentage of two decimals; one below them shows as <0.01%.
 std::string Percent(int millionths)
@@ -30,10 +25,11 @@ std::string Percent(int millionths)
 
 } // namespace
 
-CharacterCommonness::CharacterCommonness(std::string_view text)
+CharacterCommonness::CharacterCommonness(std::string_view text) : m_shares(kGbkSlotCount), m_read(kGbkSlotCount)
 {
     ForEachTextLine(text, [&](std::string_view line) {
-        if (line.size() < 8 || line[2] != ' ' || static_cast<unsigned char>(line[0]) < 0x81)
+        std::size_t slot = line.size() < 8 || line[2] != ' ' ? kGbkSlotCount : GbkSlotOf(line.substr(0, 2));
+        if (slot == kGbkSlotCount || m_read[slot])
             return;
         int shares[3] = {};
         const char* at = line.data() + 3;
@@ -44,7 +40,8 @@ CharacterCommonness::CharacterCommonness(std::string_view text)
                 return;
             at = next + 1;
         }
-        m_shares.try_emplace(KeyOf(line.substr(0, 2)), Commonness{shares[0], shares[1], shares[2]});
+        m_shares[slot] = Commonness{shares[0], shares[1], shares[2]};
+        m_read[slot] = true;
     });
 }
 
@@ -56,10 +53,8 @@ const CharacterCommonness& CharacterCommonness::BuiltIn()
 
 Commonness CharacterCommonness::Of(std::string_view character) const
 {
-    if (character.size() != 2)
-        return {};
-    auto at = m_shares.find(KeyOf(character));
-    return at == m_shares.end() ? Commonness{} : at->second;
+    std::size_t slot = GbkSlotOf(character);
+    return slot == kGbkSlotCount ? Commonness{} : m_shares[slot];
 }
 
 std::string_view CharacterCommonness::ClassOf(int millionths)

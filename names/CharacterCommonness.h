@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 // The built-in text, generated from data/ at global scope.
 extern const char g_szCharCommonness[];
@@ -38,7 +38,8 @@ public:
     static std::string Text(const Commonness& c);
 
 private:
-    std::unordered_map<std::uint16_t, Commonness> m_shares; // by the two bytes
+    std::vector<Commonness> m_shares; // by GBK slot
+    std::vector<bool> m_read;         // by GBK slot: a line was read, so that a later one is not
 };
 
 } // namespace vuvu

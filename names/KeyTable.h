@@ -4,11 +4,22 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "Hash.h"
 
 namespace vuvu {
+
+// The GBK bytes of a word of up to four characters as one key, after their count (which a word of
+// four shifts out: its first byte, 0x81 or more, keeps it apart from the shorter ones).
+inline std::uint64_t WordKey(std::string_view gbk)
+{
+    std::uint64_t key = gbk.size();
+    for (char c : gbk)
+        key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
 
 template <typename Value> class KeyTable {
 public:

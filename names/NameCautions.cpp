@@ -25,15 +25,6 @@ std::uint64_t RunKey(const std::uint16_t* ids, std::size_t count)
     return key;
 }
 
-// The GBK bytes of a word of two or three characters, as one number.
-std::uint64_t WordKey(std::string_view gbk)
-{
-    std::uint64_t key = gbk.size();
-    for (char c : gbk)
-        key = key << 8 | static_cast<unsigned char>(c);
-    return key;
-}
-
 std::string SyllableText(const Syllable& s) { return std::string(s.initial) + s.final; }
 
 // The readings names give a character: its own for names, one or two joined by /, or its usual one.

@@ -18,13 +18,13 @@ Namesakes::Namesakes(std::string_view text)
         std::uint8_t bit = kind == "人" ? kPerson : kind == "地" ? kPlace : 0;
         if (bit == 0)
             return;
-        std::uint64_t key = TextKey(name);
+        std::uint64_t key = WordKey(name);
         auto [at, added] = kinds.try_emplace(key, 0);
         if (added)
             order.push_back(key);
         if (bit == kPerson && (at->second & kPerson) == 0) {
             std::size_t surname = name.size() > 4 && IsCompoundSurname(name.substr(0, 4)) ? 4 : 2;
-            m_persons[TextKey(name.substr(0, surname))].push_back(name.substr(surname));
+            m_persons[WordKey(name.substr(0, surname))].push_back(name.substr(surname));
         }
         at->second |= bit;
     });
@@ -41,16 +41,8 @@ const Namesakes& Namesakes::BuiltIn()
 const std::vector<std::string_view>& Namesakes::PersonsOf(std::string_view surname) const
 {
     static const std::vector<std::string_view> none;
-    auto at = m_persons.find(TextKey(surname));
+    auto at = m_persons.find(WordKey(surname));
     return at == m_persons.end() ? none : at->second;
-}
-
-std::uint64_t Namesakes::TextKey(std::string_view gbk)
-{
-    std::uint64_t key = gbk.size() / 2;
-    for (std::size_t i = 0; i + 1 < gbk.size(); i += 2)
-        key = key << 16 | static_cast<unsigned char>(gbk[i]) << 8 | static_cast<unsigned char>(gbk[i + 1]);
-    return key;
 }
 
 } // namespace vuvu

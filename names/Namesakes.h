@@ -40,10 +40,10 @@ public:
     // The given names (GBK) of the famous people of a surname (its GBK text).
     const std::vector<std::string_view>& PersonsOf(std::string_view surname) const;
 
-    // A name's characters as one key: two bytes a character, after their count.
+    // A name's characters as one key, the WordKey of its GBK text.
     static std::uint64_t KeyOf(const FullName& name)
     {
-        std::uint64_t key = name.Length();
+        std::uint64_t key = 2 * name.Length();
         for (const DictionaryEntry* c : {name.surname[0], name.surname[1], name.given[0], name.given[1]})
             if (c)
                 key = key << 16 | static_cast<unsigned char>(c->character[0]) << 8 |
@@ -52,8 +52,6 @@ public:
     }
 
 private:
-    static std::uint64_t TextKey(std::string_view gbk);
-
     KeyTable<std::uint8_t> m_names;
     std::unordered_map<std::uint64_t, std::vector<std::string_view>> m_persons; // by the surname's key
 };
